@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// The installation's settings from guide.INI beside the program: where the sibling programs
+// are, and two options. Process-wide; read once at start-up.
+struct tsettings
+{
+    // In the order of the settings table; `settingkeys` gives each one's key.
+    enum program { gc, rvf, tutorix, numora, mindmap, kaart, vragen, programcount };
+
+    tsettings(); // the built-in defaults
+
+    std::array<QString, programcount> stored;   // as written in guide.INI
+    std::array<QString, programcount> absolute; // made against the program folder
+    bool menuroutello = true;
+    bool bewaarrelatief = false;
+};
+
+// The one process-wide settings object.
+tsettings &settings();
+
+// The folder of the program's executable, absolute, ending in '/'. Tests and the command-line
+// tool's --ini may point it elsewhere.
+QString programfolder();
+void setprogramfolder(const QString &folder);
+
+// programfolder() + "guide.INI".
+QString settingspath();
+
+// Reads all nine settings (a missing file gives the defaults), then makes the absolute paths.
+void loadsettings();
+
+// Writes all nine settings, then makes the absolute paths. On failure nothing else happens and
+// `error` gets the system's reason; the caller shows "Saving does not work. The file guide".
+bool savesettings(QString *error = nullptr);

@@ -19,6 +19,10 @@ struct tsettings
     bool bewaarrelatief = false;
 };
 
+// The key of each program setting in section "ROUTELLO", indexed by tsettings::program.
+inline constexpr std::array<const char *, tsettings::programcount> settingkeys{
+    "GC", "RVF", "TUTORIX", "NUMORA", "MINDMAP", "KAART", "VRAGEN"};
+
 // The one process-wide settings object.
 tsettings &settings();
 
@@ -36,3 +40,11 @@ void loadsettings();
 // Writes all nine settings, then makes the absolute paths. On failure nothing else happens and
 // `error` gets the system's reason; the caller shows "Saving does not work. The file guide".
 bool savesettings(QString *error = nullptr);
+
+// Makes the program folder the current directory and each stored program location absolute
+// against it. The location dialog calls it also when saving failed.
+void makesettingsabsolute();
+
+// Turns each stored program location that is absolute into one relative to the program
+// folder (a location on another drive stays); only in memory, savesettings writes it.
+void makeprogramlocationsrelative();

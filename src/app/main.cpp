@@ -1,7 +1,29 @@
+#include "run/tstarterform.h"
+
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("maakroutello"));
+    QApplication::setApplicationVersion(QStringLiteral(MAAKROUTELLO_VERSION));
+
+    // The standard dialogs speak Dutch like the rest of the program.
+    QTranslator qttranslator;
+    if (qttranslator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qttranslator);
+
+    // Every argument after the program is a guide file.
+    QStringList guides = QCoreApplication::arguments();
+    if (!guides.isEmpty())
+        guides.removeFirst();
+
+    TstarterForm form(guides);
+    form.showMaximized();
+    return app.exec();
 }

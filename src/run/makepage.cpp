@@ -1,0 +1,41 @@
+#include "makepage.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+MakePage::MakePage(QWidget *parent)
+    : QWidget(parent), m_treecolumn(new QWidget(this)), m_tree(new QTreeWidget(m_treecolumn)),
+      m_propertyarea(new QWidget(this))
+{
+    setObjectName(QStringLiteral("makepage"));
+    m_treecolumn->setObjectName(QStringLiteral("treecolumn1"));
+    m_tree->setObjectName(QStringLiteral("TreeView1"));
+    m_propertyarea->setObjectName(QStringLiteral("propertyarea"));
+
+    m_tree->setColumnCount(1);
+    m_tree->header()->hide();
+    // Nodes are moved by dragging them; the node carries its item along.
+    m_tree->setDragEnabled(true);
+    m_tree->setAcceptDrops(true);
+    m_tree->setDropIndicatorShown(true);
+    m_tree->setDragDropMode(QAbstractItemView::InternalMove);
+    m_tree->setDefaultDropAction(Qt::MoveAction);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+
+    auto *column = new QVBoxLayout(m_treecolumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_tree);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(m_treecolumn);
+    layout->addWidget(m_propertyarea, 1);
+    settreecolumnwidth(220);
+}
+
+int MakePage::treecolumnwidth() const { return m_treecolumn->minimumWidth(); }
+
+void MakePage::settreecolumnwidth(int width) { m_treecolumn->setFixedWidth(qMax(0, width)); }

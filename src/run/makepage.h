@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class QTreeWidget;
+
+// The authoring page: the authoring tree in its column, and the area where the selected item's
+// properties and item text are edited.
+class MakePage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit MakePage(QWidget *parent = nullptr);
+
+    QTreeWidget *tree() const { return m_tree; }
+    // Where the property page and the item text editor go.
+    QWidget *propertyarea() const { return m_propertyarea; }
+
+    int treecolumnwidth() const;
+    void settreecolumnwidth(int width);
+
+private:
+    QWidget *m_treecolumn;
+    QTreeWidget *m_tree;
+    QWidget *m_propertyarea;
+};

@@ -1,0 +1,451 @@
+#include "tstarterform.h"
+
+#include "currentguide.h"
+#include "mainmenu.h"
+#include "makepage.h"
+#include "testpage.h"
+#include "treestate.h"
+
+#include "model/guidefile.h"
+#include "model/paths.h"
+#include "model/settings.h"
+#include "model/tstartplanning.h"
+#include "widgets/guidelook.h"
+#include "widgets/handcursor.h"
+#include "widgets/messagedialog.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int makepageindex = 0;
+constexpr int testpageindex = 1;
+constexpr int headerheight = 129;
+} // namespace
+
+TstarterForm::TstarterForm(const QStringList &arguments, QWidget *parent)
+    : QMainWindow(parent), m_arguments(arguments), m_startfolder(QDir::currentPath())
+{
+    setObjectName(QStringLiteral("TstarterForm"));
+    buildpages();
+    m_menu = new MainMenu(menuBar(), this);
+    connectcommands();
+    FormCreate();
+}
+
+TstarterForm::~TstarterForm()
+{
+    // Nodes point at the guide's items, and a deep tree must not be deleted recursively.
+    treestate::cleartree(authoringtree());
+    treestate::cleartree(testtree());
+    CurrentGuide::reset();
+}
+
+void TstarterForm::buildpages()
+{
+    m_mainnotebook = new QStackedWidget(this);
+    m_mainnotebook->setObjectName(QStringLiteral("mainnotebook"));
+
+    m_mainpage = new QWidget(m_mainnotebook);
+    m_mainpage->setObjectName(QStringLiteral("mainpage"));
+    m_frontpage = new QWidget(m_mainnotebook);
+    m_frontpage->setObjectName(QStringLiteral("voorpagina"));
+
+    auto *header = new QFrame(m_mainpage);
+    header->setObjectName(QStringLiteral("headerpanel"));
+    header->setFrameShape(QFrame::Panel);
+    header->setFrameShadow(QFrame::Raised);
+    header->setFixedHeight(headerheight);
+    header->setAutoFillBackground(true);
+    m_header = header;
+
+    m_notebook1 = new QStackedWidget(m_mainpage);
+    m_notebook1->setObjectName(QStringLiteral("Notebook1"));
+    m_makepage = new MakePage(m_notebook1);
+    m_testpage = new TestPage(m_notebook1);
+    m_notebook1->insertWidget(makepageindex, m_makepage);
+    m_notebook1->insertWidget(testpageindex, m_testpage);
+
+    m_tabbar = new QTabBar(m_mainpage);
+    m_tabbar->setObjectName(QStringLiteral("tabbar"));
+    m_tabbar->setShape(QTabBar::RoundedSouth);
+    m_tabbar->addTab(QStringLiteral("Maakomgeving"));
+    m_tabbar->addTab(QStringLiteral("Testomgeving en Lay-out"));
+
+    auto *layout = new QVBoxLayout(m_mainpage);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_header);
+    layout->addWidget(m_notebook1, 1);
+    layout->addWidget(m_tabbar);
+
+    m_mainnotebook->addWidget(m_mainpage);
+    m_mainnotebook->addWidget(m_frontpage);
+    setCentralWidget(m_mainnotebook);
+
+    connect(m_tabbar, &QTabBar::currentChanged, this, &TstarterForm::TabSet1Change);
+    connect(testtree(), &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current) { TreeView2Change(current); });
+}
+
+void TstarterForm::connectcommands()
+{
+    m_menu->implement(m_menu->Hoofdmenu1, this, &TstarterForm::Hoofdmenu1Click);
+    m_menu->implement(m_menu->Help1, this, &TstarterForm::Help1Click);
+}
+
+void TstarterForm::FormCreate()
+{
+    m_firstactivationdone = false;
+    m_testtreefilling = false;
+    m_scrollbarwidth = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    m_lastlinktime = QDateTime();
+
+    // The manual lies beside the program under the program's own name.
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    m_helpfile = program.absolutePath() + QLatin1Char('/') + program.completeBaseName()
+        + QStringLiteral(".html");
+
+    m_backgroundbitmap = QPixmap();
+    m_filling = true;
+    treestate::cleartree(authoringtree());
+
+    CurrentGuide::replace(makenewguide());
+
+    m_mainnotebook->setCurrentWidget(m_mainpage);
+    m_notebook1->setCurrentIndex(makepageindex);
+
+    m_handcursor = HandCursor::cursor();
+
+    if (m_arguments.isEmpty())
+        m_opendialogfolder = programfolder();
+
+    if (!QDir::setCurrent(programfolder()))
+        MessageDialog::show(this, MessageDialog::Error,
+                            QStringLiteral("Map %1 bestaat niet.")
+                                .arg(QDir::toNativeSeparators(programfolder())));
+}
+
+std::unique_ptr<tstartplanning> TstarterForm::makenewguide() const
+{
+    return std::make_unique<tstartplanning>(m_testpage->textpaintwidth(), m_testpage->gapwidth());
+}
+
+void TstarterForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // After the window is on screen, so that dialogs of the first guide have a parent to sit on.
+    if (!m_firstactivationdone && !m_activationqueued) {
+        m_activationqueued = true;
+        QMetaObject::invokeMethod(this, &TstarterForm::activate, Qt::QueuedConnection);
+    }
+}
+
+void TstarterForm::activate()
+{
+    if (m_firstactivationdone)
+        return;
+    starteerstekeer();
+    prepareform();
+}
+
+void TstarterForm::starteerstekeer()
+{
+    m_firstactivationdone = true;
+    loadsettings();
+    QDir::setCurrent(programfolder());
+    rvfactiveren();
+
+    openfirstguide();
+
+    if (tstartplanning *guide = currentguide()) {
+        treestate::vultreeview(authoringtree(), guide->root);
+        clearitemlists();
+        prepareform();
+    }
+    afsluitenstarter();
+    selecttab(makepageindex);
+    toonstarter();
+}
+
+void TstarterForm::openfirstguide()
+{
+    if (!m_arguments.isEmpty()) {
+        // Each name as given (relative names from where the program was started), else with
+        // other case; the upper-cased name is what the guide is known by. The last one wins.
+        for (const QString &argument : std::as_const(m_arguments)) {
+            const QString path = findexistingpath(QDir(m_startfolder).absoluteFilePath(argument));
+            if (path.isEmpty() || !QFileInfo(path).isFile())
+                continue;
+            openguide(path, argument.toUpper());
+        }
+        return;
+    }
+
+    // Sorted, so the same folder always gives the same guide.
+    const QStringList found = QDir::current().entryList({QStringLiteral("begin*.rto")},
+                                                        QDir::Files, QDir::Name | QDir::IgnoreCase);
+    if (!found.isEmpty() && openguide(found.first(), QString()))
+        return;
+    showfrontpage();
+}
+
+bool TstarterForm::openguide(const QString &path, const QString &knownas)
+{
+    guidereadresult result = readguidefile(path);
+    if (!result.doc) {
+        const QString message = !result.error.isEmpty()
+            ? result.error
+            : QStringLiteral("Kan bestand %1 niet openen.").arg(QDir::toNativeSeparators(path));
+        MessageDialog::show(this, MessageDialog::Error, message);
+        return false;
+    }
+    for (const QString &warning : std::as_const(result.warnings))
+        MessageDialog::show(this, MessageDialog::Warning, warning, MessageDialog::Ok);
+    // A guide too new to read comes back as a nameless new guide; it stays nameless.
+    if (!knownas.isEmpty() && !result.doc->filename.isEmpty())
+        result.doc->filename = knownas;
+
+    // The nodes point at the items of the guide that is about to be freed.
+    treestate::cleartree(authoringtree());
+    treestate::cleartree(testtree());
+    CurrentGuide::replace(std::move(result.doc));
+    updatelinkedguidecontrols();
+    return true;
+}
+
+void TstarterForm::prepareform()
+{
+    tstartplanning *guide = currentguide();
+    if (!guide)
+        return;
+    formresize();
+    m_menu->toonklok1->setChecked(guide->showclock);
+    prepform();
+
+    QTreeWidget *tree = authoringtree();
+    QTreeWidgetItem *target = nullptr;
+    if (guide->returnitem) {
+        for (QTreeWidgetItem *node : treestate::allnodes(tree)) {
+            if (treestate::nodeitem(node) == guide->returnitem) {
+                target = node;
+                break;
+            }
+        }
+    } else {
+        target = treestate::topnode(tree);
+    }
+    if (target)
+        tree->setCurrentItem(target);
+
+    paintagain();
+    if (istestpageshown())
+        toonstarter2();
+    else
+        toonstarter();
+}
+
+void TstarterForm::prepform()
+{
+    tstartplanning *guide = currentguide();
+    if (!guide)
+        return;
+
+    const QFont itemfont = GuideLook::font(guide->itemfont);
+    const QColor listcolour = GuideLook::colour(guide->listcolour);
+    const QColor textcolour = GuideLook::colour(guide->itemfont.colour);
+    for (QTreeWidget *tree : {authoringtree(), testtree()}) {
+        tree->setFont(itemfont);
+        QPalette palette = tree->palette();
+        palette.setColor(QPalette::Base, listcolour);
+        palette.setColor(QPalette::Text, textcolour);
+        tree->setPalette(palette);
+    }
+    QPalette headerpalette = m_header->palette();
+    headerpalette.setColor(QPalette::Window, GuideLook::colour(guide->headercolour));
+    m_header->setPalette(headerpalette);
+
+    m_makepage->settreecolumnwidth(guide->treewidth);
+    m_testpage->settreecolumnwidth(guide->treewidth);
+    m_menu->setlogbook(guide->logbook);
+    setWindowTitle(captionfor(guide));
+
+    toonklok();
+    toonkop();
+    formresize();
+}
+
+QString TstarterForm::captionfor(const tstartplanning *guide)
+{
+    const QString program = QStringLiteral("Routello");
+    if (!guide || guide->filename.isEmpty())
+        return program;
+    // Stored names may be Windows names, so both separators and a drive count.
+    QString name = guide->filename;
+    const int cut = qMax(qMax(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/'))),
+                         name.lastIndexOf(QLatin1Char(':')));
+    name = name.mid(cut + 1);
+    return name + QStringLiteral("  -  ") + program;
+}
+
+void TstarterForm::clearitemlists()
+{
+    if (tstartplanning *guide = currentguide())
+        ::clearitemlists(guide->root);
+}
+
+void TstarterForm::createtree()
+{
+    if (tstartplanning *guide = currentguide())
+        treestate::createtreefrom(authoringtree(), guide->root);
+}
+
+void TstarterForm::filltesttree()
+{
+    tstartplanning *guide = currentguide();
+    if (!guide)
+        return;
+    QTreeWidget *test = testtree();
+    test->setUpdatesEnabled(false);
+    m_testtreefilling = true;
+
+    clearitemlists();
+    // Captions first: a node renamed in place would otherwise be taken for a mismatch.
+    createtree();
+    treestate::savetreestate(authoringtree());
+    treestate::vultreeview(test, guide->root);
+
+    clearitemlists();
+    test->setUpdatesEnabled(true);
+    treestate::loadtreestate(test);
+    m_testtreefilling = false;
+}
+
+void TstarterForm::showtestpage()
+{
+    afsluitenstarter();
+    m_notebook1->setCurrentIndex(testpageindex);
+    filltesttree();
+    toonstarter2();
+}
+
+void TstarterForm::showmakepage()
+{
+    afsluitenstarter2();
+    m_notebook1->setCurrentIndex(makepageindex);
+    QTreeWidget *tree = authoringtree();
+    tree->setUpdatesEnabled(false);
+    treestate::savetreestate(testtree());
+    treestate::loadtreestate(tree);
+    m_makepage->settreecolumnwidth(m_testpage->treecolumnwidth());
+    tree->setUpdatesEnabled(true);
+    toonstarter();
+}
+
+void TstarterForm::selecttab(int index)
+{
+    m_tabbar->setCurrentIndex(index);
+}
+
+void TstarterForm::TabSet1Change(int index)
+{
+    if (index == testpageindex)
+        showtestpage();
+    else
+        showmakepage();
+}
+
+void TstarterForm::TreeView2Change(QTreeWidgetItem *)
+{
+    if (!m_testtreefilling)
+        toonstarter2();
+}
+
+void TstarterForm::showfrontpage() { m_mainnotebook->setCurrentWidget(m_frontpage); }
+void TstarterForm::showmainpage() { m_mainnotebook->setCurrentWidget(m_mainpage); }
+bool TstarterForm::isfrontpageshown() const
+{
+    return m_mainnotebook->currentWidget() == m_frontpage;
+}
+bool TstarterForm::istestpageshown() const
+{
+    return m_notebook1->currentIndex() == testpageindex;
+}
+
+QTreeWidget *TstarterForm::authoringtree() const { return m_makepage->tree(); }
+QTreeWidget *TstarterForm::testtree() const { return m_testpage->tree(); }
+
+void TstarterForm::updatelinkedguidecontrols()
+{
+    const tstartplanning *guide = currentguide();
+    const bool linked = guide && guide->parentguide;
+    m_tabbar->setEnabled(!linked);
+    m_menu->setlinkedguide(linked);
+}
+
+bool TstarterForm::returntoparentguide()
+{
+    if (!CurrentGuide::canreturntoparent())
+        return false;
+    // The trees show the guide that is freed now.
+    treestate::cleartree(authoringtree());
+    treestate::cleartree(testtree());
+    CurrentGuide::returntoparent();
+    updatelinkedguidecontrols();
+
+    // The parent kept its item lists while the linked guide was shown.
+    treestate::vultreeview(authoringtree(), currentguide()->root);
+    clearitemlists();
+    filltesttree();
+    prepareform();
+    return true;
+}
+
+void TstarterForm::closeEvent(QCloseEvent *event)
+{
+    if (returntoparentguide() || !asksavechanges()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+void TstarterForm::Hoofdmenu1Click() { close(); }
+
+void TstarterForm::Help1Click()
+{
+    afsluitenstarter();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpfile));
+}
+
+// Filled by the property page: commit the page into the selected authoring item, and show it.
+void TstarterForm::afsluitenstarter() {}
+void TstarterForm::toonstarter() {}
+
+// Filled by the test page: store and apply the layout of the selected test item.
+void TstarterForm::afsluitenstarter2() {}
+void TstarterForm::toonstarter2() {}
+
+// Filled by the header: pictures and title lines, and the clock.
+void TstarterForm::toonkop() {}
+void TstarterForm::toonklok() {}
+
+// Filled by the test page: repaint its surfaces, and lay the window out as on a resize.
+void TstarterForm::paintagain() {}
+void TstarterForm::formresize() {}
+
+// Filled by the item text editor: prepare it for the first item.
+void TstarterForm::rvfactiveren() {}
+
+// Filled by the guide lifecycle: the changed-guide question.
+bool TstarterForm::asksavechanges() { return true; }

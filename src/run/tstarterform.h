@@ -1,0 +1,133 @@
+#pragma once
+
+#include <QCursor>
+#include <QDateTime>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QStringList>
+
+#include <memory>
+
+class MainMenu;
+class MakePage;
+class QStackedWidget;
+class QTabBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TestPage;
+class tstartplanning;
+
+// The main window: creates the pages, opens the first guide on its first activation, shows
+// the current guide and moves the author between the authoring page and the test page.
+class TstarterForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // `arguments` are the guide files named on the command line (without the program).
+    explicit TstarterForm(const QStringList &arguments = QStringList(), QWidget *parent = nullptr);
+    ~TstarterForm() override;
+
+    // First activation: runs once, on the first show or when called.
+    void activate();
+    void FormActivate() { activate(); }
+
+    void starteerstekeer();
+    void prepareform();
+    void prepform();
+
+    // The item lists of the current guide: emptied, rebuilt from the authoring tree.
+    void clearitemlists();
+    void createtree();
+    void filltesttree();
+
+    void showtestpage();
+    void showmakepage();
+    void selecttab(int index);
+
+    // Front page ("voorpagina") or main page.
+    void showfrontpage();
+    void showmainpage();
+    bool isfrontpageshown() const;
+    bool istestpageshown() const;
+
+    // Closing with a linked guide open returns to its parent instead; true when it did.
+    bool returntoparentguide();
+    // Enables or disables the controls that only a top-level guide may use.
+    void updatelinkedguidecontrols();
+
+    // The window caption for the current guide.
+    static QString captionfor(const tstartplanning *guide);
+
+    // Seams that the property page, the item text editor and the test page fill in.
+    void afsluitenstarter();
+    void toonstarter();
+    void afsluitenstarter2();
+    void toonstarter2();
+    void toonkop();
+    void toonklok();
+    void paintagain();
+    void formresize();
+    void rvfactiveren();
+    // The changed-guide question before closing; false keeps the window open.
+    bool asksavechanges();
+
+    MainMenu *menu() const { return m_menu; }
+    MakePage *makepage() const { return m_makepage; }
+    TestPage *testpage() const { return m_testpage; }
+    QTreeWidget *authoringtree() const;
+    QTreeWidget *testtree() const;
+    QTabBar *tabbar() const { return m_tabbar; }
+    QWidget *headerpanel() const { return m_header; }
+    QWidget *frontpage() const { return m_frontpage; }
+
+    bool firstactivationdone() const { return m_firstactivationdone; }
+    bool filling() const { return m_filling; }
+    void setfilling(bool filling) { m_filling = filling; }
+    bool testtreefilling() const { return m_testtreefilling; }
+    int scrollbarwidth() const { return m_scrollbarwidth; }
+    QString helpfile() const { return m_helpfile; }
+    QString opendialogfolder() const { return m_opendialogfolder; }
+    QCursor handcursor() const { return m_handcursor; }
+    QPixmap &backgroundbitmap() { return m_backgroundbitmap; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void buildpages();
+    void connectcommands();
+    void openfirstguide();
+    // Reads a guide, shows its warnings and makes it current; false when it cannot be opened.
+    bool openguide(const QString &path, const QString &knownas);
+    std::unique_ptr<tstartplanning> makenewguide() const;
+
+    void TabSet1Change(int index);
+    void TreeView2Change(QTreeWidgetItem *current);
+    void Hoofdmenu1Click();
+    void Help1Click();
+
+    QStringList m_arguments;
+    QString m_startfolder; // the working folder the program was started in
+    MainMenu *m_menu = nullptr;
+    QStackedWidget *m_mainnotebook = nullptr;
+    QWidget *m_mainpage = nullptr;
+    QWidget *m_frontpage = nullptr;
+    QWidget *m_header = nullptr;
+    QStackedWidget *m_notebook1 = nullptr;
+    MakePage *m_makepage = nullptr;
+    TestPage *m_testpage = nullptr;
+    QTabBar *m_tabbar = nullptr;
+
+    bool m_firstactivationdone = false;
+    bool m_activationqueued = false;
+    bool m_filling = false;
+    bool m_testtreefilling = false;
+    int m_scrollbarwidth = 0;
+    QDateTime m_lastlinktime;
+    QString m_helpfile;
+    QString m_opendialogfolder;
+    QCursor m_handcursor;
+    QPixmap m_backgroundbitmap;
+};

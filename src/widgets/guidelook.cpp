@@ -1,0 +1,74 @@
+#include "guidelook.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+// Index of a system colour code in the order the toolkit numbers them.
+QPalette::ColorRole systemrole(int index, QPalette::ColorGroup &group)
+{
+    group = QPalette::Active;
+    switch (index) {
+    case 1: // background (desktop)
+    case 4: // menu
+    case 15: // button face
+        return QPalette::Button;
+    case 5: // window
+        return QPalette::Base;
+    case 7: // menu text
+    case 8: // window text
+        return QPalette::Text;
+    case 9: // caption text
+    case 18: // button text
+        return QPalette::ButtonText;
+    case 13:
+        return QPalette::Highlight;
+    case 14:
+        return QPalette::HighlightedText;
+    case 16: // button shadow
+        return QPalette::Mid;
+    case 17: // grey text
+        group = QPalette::Disabled;
+        return QPalette::Text;
+    case 20: // button highlight
+        return QPalette::Light;
+    case 21: // dark shadow
+        return QPalette::Shadow;
+    case 23: // info text
+        return QPalette::ToolTipText;
+    case 24: // info background
+        return QPalette::ToolTipBase;
+    default:
+        return QPalette::Window;
+    }
+}
+
+} // namespace
+
+QColor GuideLook::colour(qint32 value)
+{
+    const quint32 v = quint32(value);
+    if (v & 0x80000000u) {
+        QPalette::ColorGroup group;
+        const QPalette::ColorRole role = systemrole(int(v & 0xFF), group);
+        return QGuiApplication::palette().color(group, role);
+    }
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+QFont GuideLook::font(const guidefont &f)
+{
+    QFont font(f.name);
+    // A positive height includes the internal leading, about a fifth of it.
+    const int pixels = f.height < 0 ? -f.height : (f.height * 4 + 2) / 5;
+    if (pixels > 0)
+        font.setPixelSize(pixels);
+    font.setBold(f.style & guidefont::bold);
+    font.setItalic(f.style & guidefont::italic);
+    font.setUnderline(f.style & guidefont::underline);
+    font.setStrikeOut(f.style & guidefont::strikeout);
+    if (f.pitch == guidefont::fixedpitch)
+        font.setFixedPitch(true);
+    return font;
+}

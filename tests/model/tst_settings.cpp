@@ -29,6 +29,7 @@ private slots:
     void failingwrite_data();
     void failingwrite();
     void unencodabletext();
+    void utf8file();
     void locationsmaderelative_data();
     void locationsmaderelative();
 
@@ -307,6 +308,20 @@ void tst_settings::unencodabletext()
     QVERIFY(!savesettings(&error));
     QVERIFY2(error.contains("TUTORIX"), qPrintable(error));
     QCOMPARE(readbytes(settingspath()), old);
+}
+
+void tst_settings::utf8file()
+{
+    // A file with the UTF-8 signature holds UTF-8 texts, so any character can be kept.
+    QVERIFY(writebytes(settingspath(), "\xEF\xBB\xBF[ROUTELLO]\nGC=c.exe\n"));
+    loadsettings();
+    settings().stored[tsettings::tutorix] = QString::fromUtf16(u"Tutorix \u03a9");
+    QVERIFY(savesettings());
+    const QByteArray bytes = readbytes(settingspath());
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF[ROUTELLO]\nGC=c.exe\n"));
+    QVERIFY(bytes.contains("TUTORIX=Tutorix \xCE\xA9\n"));
+    loadsettings();
+    QCOMPARE(settings().stored[tsettings::tutorix], QString::fromUtf16(u"Tutorix \u03a9"));
 }
 
 void tst_settings::locationsmaderelative_data()

@@ -198,7 +198,7 @@ bool savesettings(QString *error)
     QByteArray old;
     if (QFile in(path); in.exists()) {
         if (!in.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("Cannot read file %1:\n%2.")
+            return fail(QStringLiteral("Kan bestand %1 niet lezen:\n%2.")
                             .arg(QDir::toNativeSeparators(path), in.errorString()));
         old = in.readAll();
     }
@@ -211,11 +211,13 @@ bool savesettings(QString *error)
         if (p.utf8)
             bytes = text.toUtf8();
         else if (!encodewin1252(text, &bytes))
-            return fail(QStringLiteral("Cannot write file %1:\nthe setting %2 (%3) holds a character "
-                                       "that Windows-1252 cannot hold.")
+            return fail(QStringLiteral("Kan bestand %1 niet schrijven:\nde instelling %2 (%3) bevat "
+                                       "een teken dat Windows-1252 niet kent.")
                             .arg(QDir::toNativeSeparators(path), QLatin1String(settingkeys[i]), text));
-        if (bytes.contains('\n') || bytes.contains('\r'))
-            return fail(QStringLiteral("Cannot write file %1:\nthe setting %2 holds a line break.")
+        // One line per key: a break or a nul would end the value early or forge other keys.
+        if (bytes.contains('\n') || bytes.contains('\r') || bytes.contains('\0'))
+            return fail(QStringLiteral("Kan bestand %1 niet schrijven:\nde instelling %2 bevat een "
+                                       "regeleinde of nulteken.")
                             .arg(QDir::toNativeSeparators(path), QLatin1String(settingkeys[i])));
         p.set(settingkeys[i], bytes.constData());
         return true;
@@ -234,7 +236,7 @@ bool savesettings(QString *error)
 
     std::string text;
     if (p.ini.Save(text, p.utf8) < 0)
-        return fail(QStringLiteral("Cannot write file %1.").arg(QDir::toNativeSeparators(path)));
+        return fail(QStringLiteral("Kan bestand %1 niet schrijven.").arg(QDir::toNativeSeparators(path)));
     const QByteArray bytes = withlineends(QByteArray::fromStdString(text), p.crlf);
 
     // Through a temporary file, so a failed write leaves the old file whole. Unbuffered: a
@@ -257,7 +259,7 @@ bool savesettings(QString *error)
             reason = out.errorString();
     }
     if (!reason.isEmpty())
-        return fail(QStringLiteral("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason));
+        return fail(QStringLiteral("Kan bestand %1 niet schrijven:\n%2.").arg(QDir::toNativeSeparators(path), reason));
     makesettingsabsolute();
     return true;
 }

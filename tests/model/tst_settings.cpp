@@ -304,10 +304,12 @@ void tst_settings::unencodabletext()
     QVERIFY2(error.contains("TUTORIX"), qPrintable(error));
     QCOMPARE(readbytes(settingspath()), old);
 
-    settings().stored[tsettings::tutorix] = "two\nlines";
-    QVERIFY(!savesettings(&error));
-    QVERIFY2(error.contains("TUTORIX"), qPrintable(error));
-    QCOMPARE(readbytes(settingspath()), old);
+    for (const QString &forged : {QString("two\nKAART=forged"), QString::fromLatin1("cut\0off", 7)}) {
+        settings().stored[tsettings::tutorix] = forged;
+        QVERIFY(!savesettings(&error));
+        QVERIFY2(error.contains("TUTORIX"), qPrintable(error));
+        QCOMPARE(readbytes(settingspath()), old);
+    }
 }
 
 void tst_settings::utf8file()

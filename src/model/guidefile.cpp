@@ -3,13 +3,13 @@
 #include "bmpsize.h"
 #include "guidestream.h"
 #include "itemkind.h"
+#include "savefile.h"
 #include "settings.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 qint32 fileversion = 0;
 
@@ -72,7 +72,7 @@ private:
 bool guidereader::readitemhead(tstarter *item, qint32 &childcount)
 {
     qint32 check;
-    if (!m_in.read(item->caption) || !m_in.read(childcount) || !m_in.read(check))
+    if (!m_in.readtext(item->caption) || !m_in.read(childcount) || !m_in.read(check))
         return false;
     if (check != m_in.pos()) {
         // The reader lost step: the item keeps its caption and nothing else.
@@ -134,39 +134,39 @@ void guidereader::readitemrest(tstarter *item)
         item->kind = convertkind(item->kind, v);
     for (qint32 &value : item->legacyvalues)
         in.read(value);
-    in.read(item->numoradocument);
-    in.read(item->numoraini);
-    in.read(item->curvixdocument);
-    in.read(item->curvixini);
-    in.read(item->extraprogram);
+    in.readtext(item->numoradocument);
+    in.readtext(item->numoraini);
+    in.readtext(item->curvixdocument);
+    in.readtext(item->curvixini);
+    in.readtext(item->extraprogram);
     in.read(item->curvixsection);
     in.read(item->numorasection);
-    in.read(item->extradocument);
+    in.readtext(item->extradocument);
     if (v >= 2)
-        in.read(item->associationfile);
+        in.readtext(item->associationfile);
     if (v >= 8)
-        in.read(item->linkedguide);
+        in.readtext(item->linkedguide);
     if (v >= 10)
         in.read(item->hasitemtext);
     else
         item->hasitemtext = true;
     if (v >= 13)
-        in.read(item->mediafile);
+        in.readtext(item->mediafile);
     if (v >= 15)
-        in.read(item->breinixdocument);
+        in.readtext(item->breinixdocument);
     if (v >= 18) {
-        in.read(item->curvixontop);
-        in.read(item->numoraontop);
+        in.readtext(item->curvixontop);
+        in.readtext(item->numoraontop);
     }
     if (v >= 21)
-        in.read(item->breinixontop);
+        in.readtext(item->breinixontop);
     if (v >= 22) {
-        in.read(item->lectoroontop);
-        in.read(item->lectorodocument);
+        in.readtext(item->lectoroontop);
+        in.readtext(item->lectorodocument);
     }
     if (v >= 30) {
-        in.read(item->atlaroontop);
-        in.read(item->atlarodocument);
+        in.readtext(item->atlaroontop);
+        in.readtext(item->atlarodocument);
     }
     if (v >= 22) {
         in.read(item->atlaronumber);
@@ -186,16 +186,16 @@ void guidereader::readitemrest(tstarter *item)
         item->ontopleft = item->ontopwidth = item->ontoptop = item->ontopheight = -1;
     }
     if (v >= 31) {
-        in.read(item->reservedtext1);
-        in.read(item->reservedtext2);
+        in.readtext(item->reservedtext1);
+        in.readtext(item->reservedtext2);
     }
     if (v >= 32)
         in.read(item->showontop);
     else
         item->showontop = true;
     if (v >= 36) {
-        in.read(item->curvixlessons);
-        in.read(item->numoralessons);
+        in.readtext(item->curvixlessons);
+        in.readtext(item->numoralessons);
     }
     if (v >= 38) {
         in.read(item->gapwidth);
@@ -222,20 +222,8 @@ void guidereader::readbitmap(std::optional<QByteArray> &slot)
 void guidereader::readjpeg(std::unique_ptr<tjpegplaatje> &slot)
 {
     bool present = false;
-    if (!m_in.read(present) || !present)
-        return;
-    qint64 size = 0;
-    if (m_v >= 7) {
-        qint32 stored;
-        if (!m_in.read(stored))
-            return;
-        size = qMax<qint32>(stored, 0);
-    } else {
-        size = m_in.remaining(); // old files: the picture runs to the end
-    }
-    QByteArray bytes;
-    if (m_in.readbytes(size, bytes))
-        slot = std::make_unique<tjpegplaatje>(std::move(bytes));
+    if (m_in.read(present) && present)
+        slot = tjpegplaatje::read(m_in, m_v);
 }
 
 void guidereader::read()
@@ -270,40 +258,40 @@ void guidereader::read()
     d.root = readitemtree();
     if (v <= 11) {
         QString ignored;
-        in.read(ignored);
-        in.read(ignored);
-        in.read(ignored);
+        in.readtext(ignored);
+        in.readtext(ignored);
+        in.readtext(ignored);
     }
-    in.read(d.titletext1);
-    in.read(d.titletext2);
-    in.read(d.listsubtitle);
-    in.read(d.titletext3);
-    in.read(d.listtitle);
+    in.readtext(d.titletext1);
+    in.readtext(d.titletext2);
+    in.readtext(d.listsubtitle);
+    in.readtext(d.titletext3);
+    in.readtext(d.listtitle);
     readbitmap(d.leftbitmap);
     readbitmap(d.backgroundbitmap);
-    in.read(d.extraprogramcaption);
-    in.read(d.extraprogrampath);
+    in.readtext(d.extraprogramcaption);
+    in.readtext(d.extraprogrampath);
 
     if (v >= 3) {
-        in.read(d.titlefont1);
-        in.read(d.titlefont2);
-        in.read(d.titlefont3);
+        in.readfont(d.titlefont1);
+        in.readfont(d.titlefont2);
+        in.readfont(d.titlefont3);
     } else {
         d.titlefont1 = makefont("MS Sans Serif", 12);
         d.titlefont2 = makefont("MS Sans Serif", 10);
         d.titlefont3 = makefont("MS Sans Serif", 10);
     }
     if (v >= 6) {
-        in.read(d.listsubtitlefont);
-        in.read(d.listtitlefont);
-        in.read(d.itemfont);
+        in.readfont(d.listsubtitlefont);
+        in.readfont(d.listtitlefont);
+        in.readfont(d.itemfont);
     } else {
         d.listsubtitlefont = makefont("MS Sans Serif", 12, guidefont::bold);
         d.listtitlefont = makefont("MS Sans Serif", 12, guidefont::italic);
         d.itemfont = makefont("Arial", 12);
     }
     if (v >= 27)
-        in.read(d.textcaptionfont);
+        in.readfont(d.textcaptionfont);
     else if (v >= 6 || v <= 2)
         d.textcaptionfont = d.listtitlefont;
     else
@@ -366,7 +354,7 @@ void guidereader::read()
         d.topmargin = 40;
     }
     if (v >= 9)
-        in.read(d.advicefile);
+        in.readtext(d.advicefile);
     else
         d.advicefile = QStringLiteral("Studieadviezen_wiskunde.htm");
     if (v >= 5) {
@@ -420,7 +408,7 @@ void guidereader::read()
         in.read(ignored);
     }
     if (v >= 26)
-        in.read(d.updateaddress);
+        in.readtext(d.updateaddress);
     else
         d.updateaddress = QString::fromLatin1(tstartplanning::defaultupdateaddress);
     if (v >= 34)
@@ -475,7 +463,7 @@ void guidewriter::writeblock(const QByteArray &bytes)
 
 void guidewriter::writeitemhead(const tstarter *item)
 {
-    m_out.write(item->caption, "naam van een item");
+    m_out.writetext(item->caption, "naam van een item");
     m_out.write(qint32(item->children.size()));
     m_out.write(qint32(m_out.pos() + 4));
 }
@@ -513,26 +501,26 @@ void guidewriter::writeitemrest(const tstarter *item)
     for (qint32 value : item->legacyvalues)
         out.write(value);
     const char *file = "bestandsnaam van een item";
-    out.write(item->numoradocument, file);
-    out.write(item->numoraini, file);
-    out.write(item->curvixdocument, file);
-    out.write(item->curvixini, file);
-    out.write(item->extraprogram, file);
+    out.writetext(item->numoradocument, file);
+    out.writetext(item->numoraini, file);
+    out.writetext(item->curvixdocument, file);
+    out.writetext(item->curvixini, file);
+    out.writetext(item->extraprogram, file);
     out.write(item->curvixsection);
     out.write(item->numorasection);
-    out.write(item->extradocument, file);
-    out.write(item->associationfile, file);
-    out.write(item->linkedguide, file);
+    out.writetext(item->extradocument, file);
+    out.writetext(item->associationfile, file);
+    out.writetext(item->linkedguide, file);
     out.write(item->hasitemtext);
-    out.write(item->mediafile, file);
-    out.write(item->breinixdocument, file);
-    out.write(item->curvixontop, file);
-    out.write(item->numoraontop, file);
-    out.write(item->breinixontop, file);
-    out.write(item->lectoroontop, file);
-    out.write(item->lectorodocument, file);
-    out.write(item->atlaroontop, file);
-    out.write(item->atlarodocument, file);
+    out.writetext(item->mediafile, file);
+    out.writetext(item->breinixdocument, file);
+    out.writetext(item->curvixontop, file);
+    out.writetext(item->numoraontop, file);
+    out.writetext(item->breinixontop, file);
+    out.writetext(item->lectoroontop, file);
+    out.writetext(item->lectorodocument, file);
+    out.writetext(item->atlaroontop, file);
+    out.writetext(item->atlarodocument, file);
     out.write(item->atlaronumber);
     out.write(item->atlaroview);
     out.write(item->atlarolevel);
@@ -540,11 +528,11 @@ void guidewriter::writeitemrest(const tstarter *item)
     out.write(item->ontopwidth);
     out.write(item->ontoptop);
     out.write(item->ontopheight);
-    out.write(item->reservedtext1, "tekst van een item");
-    out.write(item->reservedtext2, "tekst van een item");
+    out.writetext(item->reservedtext1, "tekst van een item");
+    out.writetext(item->reservedtext2, "tekst van een item");
     out.write(item->showontop);
-    out.write(item->curvixlessons, file);
-    out.write(item->numoralessons, file);
+    out.writetext(item->curvixlessons, file);
+    out.writetext(item->numoralessons, file);
     out.write(item->gapwidth);
     out.write(item->textwidth);
     out.write(item->texttop);
@@ -559,10 +547,9 @@ void guidewriter::writebitmap(const std::optional<QByteArray> &slot)
 
 void guidewriter::writejpeg(const std::unique_ptr<tjpegplaatje> &slot)
 {
-    // `store` of a picture: its size, then the JPEG file.
     m_out.write(bool(slot));
     if (slot)
-        writeblock(slot->data());
+        slot->store(m_out);
 }
 
 bool guidewriter::write(const tstartplanning &d, QString *error)
@@ -572,22 +559,22 @@ bool guidewriter::write(const tstartplanning &d, QString *error)
     out.write(d.datevalue);
     if (d.root)
         writeitemtree(d.root);
-    out.write(d.titletext1, "titel 1");
-    out.write(d.titletext2, "titel 2");
-    out.write(d.listsubtitle, "subtitel van de lijst");
-    out.write(d.titletext3, "titel 3");
-    out.write(d.listtitle, "titel van de lijst");
+    out.writetext(d.titletext1, "titel 1");
+    out.writetext(d.titletext2, "titel 2");
+    out.writetext(d.listsubtitle, "subtitel van de lijst");
+    out.writetext(d.titletext3, "titel 3");
+    out.writetext(d.listtitle, "titel van de lijst");
     writebitmap(d.leftbitmap);
     writebitmap(d.backgroundbitmap);
-    out.write(d.extraprogramcaption, "extra programma");
-    out.write(d.extraprogrampath, "extra programma");
-    out.write(d.titlefont1, "lettertype");
-    out.write(d.titlefont2, "lettertype");
-    out.write(d.titlefont3, "lettertype");
-    out.write(d.listsubtitlefont, "lettertype");
-    out.write(d.listtitlefont, "lettertype");
-    out.write(d.itemfont, "lettertype");
-    out.write(d.textcaptionfont, "lettertype");
+    out.writetext(d.extraprogramcaption, "extra programma");
+    out.writetext(d.extraprogrampath, "extra programma");
+    out.writefont(d.titlefont1, "lettertype");
+    out.writefont(d.titlefont2, "lettertype");
+    out.writefont(d.titlefont3, "lettertype");
+    out.writefont(d.listsubtitlefont, "lettertype");
+    out.writefont(d.listtitlefont, "lettertype");
+    out.writefont(d.itemfont, "lettertype");
+    out.writefont(d.textcaptionfont, "lettertype");
     out.write(d.listcolour);
     out.write(d.headercolour);
     out.write(d.legacytextisrtf);
@@ -604,7 +591,7 @@ bool guidewriter::write(const tstartplanning &d, QString *error)
     out.write(d.texttop);
     out.write(d.bottommargin);
     out.write(d.topmargin);
-    out.write(d.advicefile, "adviesbestand");
+    out.writetext(d.advicefile, "adviesbestand");
     writejpeg(d.leftjpeg);
     writejpeg(d.backgroundjpeg);
     writebitmap(d.middlebitmap);
@@ -624,7 +611,7 @@ bool guidewriter::write(const tstartplanning &d, QString *error)
     out.write(d.minutehandcolour);
     out.write(d.secondhandcolour);
     out.write(d.iconnumber);
-    out.write(d.updateaddress, "update adres");
+    out.writetext(d.updateaddress, "update adres");
     out.write(d.saverelative);
     for (bool flag : d.restrictions)
         out.write(flag);
@@ -671,20 +658,17 @@ bool writeguide(const tstartplanning &doc, QIODevice &device, QString *error)
 
 bool writeguidefile(tstartplanning &doc, QString *error)
 {
-    QSaveFile file(doc.fullpath);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else if (!writeguide(doc, file, &reason)) {
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        reason = file.errorString();
-    } else {
+    const bool saved = savefile(
+        doc.fullpath,
+        [&](QIODevice &device) {
+            QString reason;
+            writeguide(doc, device, &reason);
+            return reason;
+        },
+        error);
+    if (saved) {
         doc.folder = QFileInfo(doc.fullpath).absolutePath() + QLatin1Char('/');
         doc.changed = false;
-        return true;
     }
-    if (error)
-        *error = QStringLiteral("Kan bestand %1 niet schrijven:\n%2.").arg(QDir::toNativeSeparators(doc.fullpath), reason);
-    return false;
+    return saved;
 }

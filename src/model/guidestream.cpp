@@ -81,7 +81,7 @@ bool guideinput::read(double &value)
     return true;
 }
 
-bool guideinput::read(QString &text)
+bool guideinput::readtext(QString &text)
 {
     qint32 length;
     if (!read(length))
@@ -97,11 +97,11 @@ bool guideinput::read(QString &text)
     return true;
 }
 
-bool guideinput::read(guidefont &font)
+bool guideinput::readfont(guidefont &font)
 {
     guidefont f;
     qint32 style, pitch;
-    if (!read(f.name) || !read(style) || !read(f.height) || !read(pitch) || !read(f.colour))
+    if (!readtext(f.name) || !read(style) || !read(f.height) || !read(pitch) || !read(f.colour))
         return false;
     f.style = style & (guidefont::bold | guidefont::italic | guidefont::underline | guidefont::strikeout);
     f.pitch = pitch & 0xFF;
@@ -208,7 +208,7 @@ void guideoutput::write(double value)
     append(raw, 8);
 }
 
-void guideoutput::write(const QString &text, const char *what)
+void guideoutput::writetext(const QString &text, const char *what)
 {
     QByteArray bytes;
     if (!encodewin1252(text, &bytes) && !m_failed) {
@@ -222,9 +222,9 @@ void guideoutput::write(const QString &text, const char *what)
     append(bytes.constData(), bytes.size());
 }
 
-void guideoutput::write(const guidefont &font, const char *what)
+void guideoutput::writefont(const guidefont &font, const char *what)
 {
-    write(font.name, what);
+    writetext(font.name, what);
     write(font.style);
     write(font.height);
     write(qint32(font.pitch & 0x7F));

@@ -23,8 +23,8 @@ public:
     bool read(qint32 &value);
     bool read(bool &value);
     bool read(double &value);
-    bool read(QString &text); // int32 length, Windows-1252 bytes; a length <= 0 is empty
-    bool read(guidefont &font);
+    bool readtext(QString &text); // int32 length, Windows-1252 bytes; a length <= 0 is empty
+    bool readfont(guidefont &font);
     bool readbytes(qint64 count, QByteArray &out);
     bool skip(qint64 count);
 
@@ -57,8 +57,8 @@ public:
     void write(qint32 value);
     void write(bool value);
     void write(double value);
-    void write(const QString &text, const char *what); // `what` names the text in an error
-    void write(const guidefont &font, const char *what);
+    void writetext(const QString &text, const char *what); // `what` names the text in an error
+    void writefont(const guidefont &font, const char *what);
     void writebytes(const QByteArray &bytes);
     bool flush();
 

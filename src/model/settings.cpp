@@ -1,13 +1,13 @@
 #include "settings.h"
 
 #include "paths.h"
+#include "savefile.h"
 #include "win1252.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 // Header-only, byte strings only: texts are decoded here, not by the library.
 #define SI_NO_CONVERSION
@@ -239,27 +239,9 @@ bool savesettings(QString *error)
         return fail(QStringLiteral("Kan bestand %1 niet schrijven.").arg(QDir::toNativeSeparators(path)));
     const QByteArray bytes = withlineends(QByteArray::fromStdString(text), p.crlf);
 
-    // Through a temporary file, so a failed write leaves the old file whole. Unbuffered: a
-    // buffered short write (file size limit, full disk) can go unnoticed until after commit.
-    QSaveFile out(path);
     QString reason;
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        reason = out.errorString();
-    } else {
-        for (qint64 done = 0; done < bytes.size();) {
-            const qint64 n = out.write(bytes.constData() + done, bytes.size() - done);
-            if (n <= 0) {
-                reason = out.errorString();
-                out.cancelWriting();
-                break;
-            }
-            done += n;
-        }
-        if (reason.isEmpty() && !out.commit())
-            reason = out.errorString();
-    }
-    if (!reason.isEmpty())
-        return fail(QStringLiteral("Kan bestand %1 niet schrijven:\n%2.").arg(QDir::toNativeSeparators(path), reason));
+    if (!savebytes(path, bytes, &reason))
+        return fail(reason);
     makesettingsabsolute();
     return true;
 }

@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace {
 
 // What one version of the format holds for the root item and its one child.
@@ -655,6 +659,20 @@ void tst_guidefile::failedwritekeepsoldfile()
     QVERIFY(doc.changed);
     QCOMPARE(readbytes(doc.fullpath), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("gids.rto")});
+
+    // A disk that fills up midway: even root cannot pass the process's file size limit.
+    doc.titletext1 = QStringLiteral("ok");
+    rlimit limit{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{rlim_t(old.size() / 2), limit.rlim_max};
+    const auto oldhandler = std::signal(SIGXFSZ, SIG_IGN);
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = writeguidefile(doc, &error);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldhandler);
+    QVERIFY(!saved);
+    QVERIFY(doc.changed);
+    QCOMPARE(readbytes(doc.fullpath), old);
 
     failingdevice full(100);
     doc.titletext1 = QStringLiteral("ok");

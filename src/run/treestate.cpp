@@ -75,14 +75,21 @@ void addtreenodes(tstarter *item, QTreeWidget *tree, QTreeWidgetItem *parentnode
 
 void cleartree(QTreeWidget *tree)
 {
-    // The toolkit deletes a node's children recursively; detach level by level instead so
-    // every node is deleted childless.
-    QList<QTreeWidgetItem *> pending = tree->invisibleRootItem()->takeChildren();
-    while (!pending.isEmpty()) {
-        QTreeWidgetItem *node = pending.takeLast();
-        pending.append(node->takeChildren());
-        delete node;
+    // The toolkit deletes a node's children recursively, and taking a node's children walks
+    // their whole subtrees. So: off the view in one walk, then leaves first, each parent
+    // taking only childless children.
+    const QList<QTreeWidgetItem *> tops = tree->invisibleRootItem()->takeChildren();
+    QList<QTreeWidgetItem *> order;
+    QList<QTreeWidgetItem *> stack(tops.rbegin(), tops.rend());
+    while (!stack.isEmpty()) {
+        QTreeWidgetItem *node = stack.takeLast();
+        order.append(node);
+        for (int i = node->childCount() - 1; i >= 0; --i)
+            stack.append(node->child(i));
     }
+    for (auto it = order.crbegin(); it != order.crend(); ++it)
+        qDeleteAll((*it)->takeChildren());
+    qDeleteAll(tops);
 }
 
 void vultreeview(QTreeWidget *tree, tstarter *root)

@@ -14,8 +14,7 @@ int main(int argc, char **argv)
     // The standard dialogs speak Dutch like the rest of the program.
     QTranslator qttranslator;
     if (qttranslator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
-                          QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qttranslator);
 
     // Every argument after the program is a guide file.

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-namespace {
-
-struct guidechain
+namespace
 {
+
+struct guidechain {
     std::unique_ptr<tstartplanning> current;
     // Oldest first; parents.back() is current->parentguide while a linked guide is open.
     std::vector<std::unique_ptr<tstartplanning>> parents;
@@ -28,7 +28,10 @@ void freeparents(guidechain &c)
 
 } // namespace
 
-tstartplanning *CurrentGuide::get() { return chain().current.get(); }
+tstartplanning *CurrentGuide::get()
+{
+    return chain().current.get();
+}
 
 void CurrentGuide::replace(std::unique_ptr<tstartplanning> guide)
 {

@@ -26,4 +26,7 @@ public:
 };
 
 // Shorthand for CurrentGuide::get().
-inline tstartplanning *currentguide() { return CurrentGuide::get(); }
+inline tstartplanning *currentguide()
+{
+    return CurrentGuide::get();
+}

@@ -4,11 +4,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
+namespace
+{
 const char *implementedproperty = "implemented";
 }
 
-MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
+MainMenu::MainMenu(QMenuBar *bar, QObject *parent)
+    : QObject(parent)
 {
     setObjectName(QStringLiteral("MainMenu1"));
 
@@ -43,12 +45,12 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent) : QObject(parent)
     Readonly1->setData(1); // the tag that selects the direction of the marking
     Nietreadonly1 = make(Opties1, "Nietreadonly1", QStringLiteral("Zet bestanden niet read only"));
     Nietreadonly1->setData(0);
-    Kopieervanafandereroutello1 =
-        make(Opties1, "Kopieervanafandereroutello1", QStringLiteral("&Kopieer vanaf andere routello"));
+    Kopieervanafandereroutello1 = make(
+        Opties1, "Kopieervanafandereroutello1", QStringLiteral("&Kopieer vanaf andere routello"));
     Overzichtmaken = make(Opties1, "Overzichtmaken", QStringLiteral("&Overzicht maken"));
     Updateadres1 = make(Opties1, "Updateadres1", QStringLiteral("&Update adres"));
-    Aanpassenfontenachtergrond1 = make(Opties1, "Aanpassenfontenachtergrond1",
-                                       QStringLiteral("&Aanpassen font en achtergrond"));
+    Aanpassenfontenachtergrond1 = make(
+        Opties1, "Aanpassenfontenachtergrond1", QStringLiteral("&Aanpassen font en achtergrond"));
     Menutonen1 = make(Opties1, "Menutonen1", QStringLiteral("&Menu routello tonen"));
     Logboek1 = make(Opties1, "Logboek1", QStringLiteral("Logboek"));
     Logboek1->setCheckable(true);

@@ -26,8 +26,8 @@ public:
     QAction *Test1;
     // "Opties"
     QAction *Tekstopdracht1, *Zipbestandmaken1, *Readonly1, *Nietreadonly1,
-        *Kopieervanafandereroutello1, *Overzichtmaken, *Updateadres1,
-        *Aanpassenfontenachtergrond1, *Menutonen1;
+        *Kopieervanafandereroutello1, *Overzichtmaken, *Updateadres1, *Aanpassenfontenachtergrond1,
+        *Menutonen1;
     // Hidden logbook entries; both check marks mirror the guide's logbook flag.
     QAction *Logboek1, *Printenlogboek1, *Logboek2;
     // "Help"

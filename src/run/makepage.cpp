@@ -6,8 +6,10 @@
 #include <QVBoxLayout>
 
 MakePage::MakePage(QWidget *parent)
-    : QWidget(parent), m_treecolumn(new QWidget(this)), m_tree(new QTreeWidget(m_treecolumn)),
-      m_propertyarea(new QWidget(this))
+    : QWidget(parent)
+    , m_treecolumn(new QWidget(this))
+    , m_tree(new QTreeWidget(m_treecolumn))
+    , m_propertyarea(new QWidget(this))
 {
     setObjectName(QStringLiteral("makepage"));
     m_treecolumn->setObjectName(QStringLiteral("treecolumn1"));
@@ -36,6 +38,12 @@ MakePage::MakePage(QWidget *parent)
     settreecolumnwidth(220);
 }
 
-int MakePage::treecolumnwidth() const { return m_treecolumn->minimumWidth(); }
+int MakePage::treecolumnwidth() const
+{
+    return m_treecolumn->minimumWidth();
+}
 
-void MakePage::settreecolumnwidth(int width) { m_treecolumn->setFixedWidth(qMax(0, width)); }
+void MakePage::settreecolumnwidth(int width)
+{
+    m_treecolumn->setFixedWidth(qMax(0, width));
+}

@@ -6,9 +6,13 @@
 #include <QVBoxLayout>
 
 TestPage::TestPage(QWidget *parent)
-    : QWidget(parent), m_leftstrip(new QWidget(this)), m_treecolumn(new QWidget(this)),
-      m_tree(new QTreeWidget(m_treecolumn)), m_gapstrip(new QWidget(this)),
-      m_textcolumn(new QWidget(this)), m_textpaintarea(new QWidget(m_textcolumn))
+    : QWidget(parent)
+    , m_leftstrip(new QWidget(this))
+    , m_treecolumn(new QWidget(this))
+    , m_tree(new QTreeWidget(m_treecolumn))
+    , m_gapstrip(new QWidget(this))
+    , m_textcolumn(new QWidget(this))
+    , m_textpaintarea(new QWidget(m_textcolumn))
 {
     setObjectName(QStringLiteral("testpage"));
     m_leftstrip->setObjectName(QStringLiteral("leftstrip"));
@@ -50,11 +54,23 @@ TestPage::TestPage(QWidget *parent)
     m_textcolumn->setFixedWidth(defaulttextwidth);
 }
 
-int TestPage::treecolumnwidth() const { return m_treecolumn->minimumWidth(); }
+int TestPage::treecolumnwidth() const
+{
+    return m_treecolumn->minimumWidth();
+}
 
-void TestPage::settreecolumnwidth(int width) { m_treecolumn->setFixedWidth(qMax(0, width)); }
+void TestPage::settreecolumnwidth(int width)
+{
+    m_treecolumn->setFixedWidth(qMax(0, width));
+}
 
 // The columns are sized by the page, so their set widths hold before the first layout too.
-int TestPage::textpaintwidth() const { return m_textcolumn->minimumWidth(); }
+int TestPage::textpaintwidth() const
+{
+    return m_textcolumn->minimumWidth();
+}
 
-int TestPage::gapwidth() const { return m_gapstrip->minimumWidth(); }
+int TestPage::gapwidth() const
+{
+    return m_gapstrip->minimumWidth();
+}

@@ -8,9 +8,11 @@
 
 #include <utility>
 
-namespace treestate {
+namespace treestate
+{
 
-namespace {
+namespace
+{
 
 constexpr int itemrole = Qt::UserRole;
 
@@ -27,7 +29,7 @@ QTreeWidgetItem *buildsubtree(tstarter *item)
     auto *top = new QTreeWidgetItem;
     top->setText(0, item->caption);
     setnodeitem(top, item);
-    QList<std::pair<tstarter *, QTreeWidgetItem *>> stack{{item, top}};
+    QList<std::pair<tstarter *, QTreeWidgetItem *>> stack { { item, top } };
     while (!stack.isEmpty()) {
         auto [owner, node] = stack.takeLast();
         QList<QTreeWidgetItem *> kids;
@@ -37,7 +39,7 @@ QTreeWidgetItem *buildsubtree(tstarter *item)
             kid->setText(0, child->caption);
             setnodeitem(kid, child);
             kids.append(kid);
-            stack.append({child, kid});
+            stack.append({ child, kid });
         }
         // Not yet in a view, so adding is cheap.
         node->addChildren(kids);
@@ -101,7 +103,7 @@ void vultreeview(QTreeWidget *tree, tstarter *root)
 
 void createtree(tstarter *owner, QTreeWidgetItem *node)
 {
-    QList<std::pair<tstarter *, QTreeWidgetItem *>> stack{{owner, node}};
+    QList<std::pair<tstarter *, QTreeWidgetItem *>> stack { { owner, node } };
     while (!stack.isEmpty()) {
         auto [parent, current] = stack.takeLast();
         tstarter *item = nodeitem(current);
@@ -111,7 +113,7 @@ void createtree(tstarter *owner, QTreeWidgetItem *node)
         item->caption = current->text(0);
         // Reversed, so the children are taken (and appended) in display order.
         for (int i = current->childCount() - 1; i >= 0; --i)
-            stack.append({item, current->child(i)});
+            stack.append({ item, current->child(i) });
     }
 }
 

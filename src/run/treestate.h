@@ -11,7 +11,8 @@ class tstarter;
 // control from item lists, rebuilding item lists from a control, and copying expansion, top
 // item and selection between nodes and items. Every walk is iterative, since a guide may nest
 // deeper than the call stack allows.
-namespace treestate {
+namespace treestate
+{
 
 // The item a node shows (null for none).
 tstarter *nodeitem(const QTreeWidgetItem *node);

@@ -27,14 +27,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 constexpr int makepageindex = 0;
 constexpr int testpageindex = 1;
 constexpr int headerheight = 129;
 } // namespace
 
 TstarterForm::TstarterForm(const QStringList &arguments, QWidget *parent)
-    : QMainWindow(parent), m_arguments(arguments), m_startfolder(QDir::currentPath())
+    : QMainWindow(parent)
+    , m_arguments(arguments)
+    , m_startfolder(QDir::currentPath())
 {
     setObjectName(QStringLiteral("TstarterForm"));
     buildpages();
@@ -95,7 +98,7 @@ void TstarterForm::buildpages()
 
     connect(m_tabbar, &QTabBar::currentChanged, this, &TstarterForm::TabSet1Change);
     connect(testtree(), &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem *current) { TreeView2Change(current); });
+        [this](QTreeWidgetItem *current) { TreeView2Change(current); });
 }
 
 void TstarterForm::connectcommands()
@@ -132,8 +135,7 @@ void TstarterForm::FormCreate()
 
     if (!QDir::setCurrent(programfolder()))
         MessageDialog::show(this, MessageDialog::Error,
-                            QStringLiteral("Map %1 bestaat niet.")
-                                .arg(QDir::toNativeSeparators(programfolder())));
+            QStringLiteral("Map %1 bestaat niet.").arg(QDir::toNativeSeparators(programfolder())));
 }
 
 std::unique_ptr<tstartplanning> TstarterForm::makenewguide() const
@@ -193,8 +195,8 @@ void TstarterForm::openfirstguide()
     }
 
     // Sorted, so the same folder always gives the same guide.
-    const QStringList found = QDir::current().entryList({QStringLiteral("begin*.rto")},
-                                                        QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QStringList found = QDir::current().entryList(
+        { QStringLiteral("begin*.rto") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
     if (!found.isEmpty() && openguide(found.first(), QString()))
         return;
     showfrontpage();
@@ -264,7 +266,7 @@ void TstarterForm::prepform()
     const QFont itemfont = GuideLook::font(guide->itemfont);
     const QColor listcolour = GuideLook::colour(guide->listcolour);
     const QColor textcolour = GuideLook::colour(guide->itemfont.colour);
-    for (QTreeWidget *tree : {authoringtree(), testtree()}) {
+    for (QTreeWidget *tree : { authoringtree(), testtree() }) {
         tree->setFont(itemfont);
         QPalette palette = tree->palette();
         palette.setColor(QPalette::Base, listcolour);
@@ -292,8 +294,9 @@ QString TstarterForm::captionfor(const tstartplanning *guide)
         return program;
     // Stored names may be Windows names, so both separators and a drive count.
     QString name = guide->filename;
-    const int cut = qMax(qMax(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/'))),
-                         name.lastIndexOf(QLatin1Char(':')));
+    const int cut
+        = qMax(qMax(name.lastIndexOf(QLatin1Char('\\')), name.lastIndexOf(QLatin1Char('/'))),
+            name.lastIndexOf(QLatin1Char(':')));
     name = name.mid(cut + 1);
     return name + QStringLiteral("  -  ") + program;
 }
@@ -371,8 +374,14 @@ void TstarterForm::TreeView2Change(QTreeWidgetItem *)
         toonstarter2();
 }
 
-void TstarterForm::showfrontpage() { m_mainnotebook->setCurrentWidget(m_frontpage); }
-void TstarterForm::showmainpage() { m_mainnotebook->setCurrentWidget(m_mainpage); }
+void TstarterForm::showfrontpage()
+{
+    m_mainnotebook->setCurrentWidget(m_frontpage);
+}
+void TstarterForm::showmainpage()
+{
+    m_mainnotebook->setCurrentWidget(m_mainpage);
+}
 bool TstarterForm::isfrontpageshown() const
 {
     return m_mainnotebook->currentWidget() == m_frontpage;
@@ -382,8 +391,14 @@ bool TstarterForm::istestpageshown() const
     return m_notebook1->currentIndex() == testpageindex;
 }
 
-QTreeWidget *TstarterForm::authoringtree() const { return m_makepage->tree(); }
-QTreeWidget *TstarterForm::testtree() const { return m_testpage->tree(); }
+QTreeWidget *TstarterForm::authoringtree() const
+{
+    return m_makepage->tree();
+}
+QTreeWidget *TstarterForm::testtree() const
+{
+    return m_testpage->tree();
+}
 
 void TstarterForm::updatelinkedguidecontrols()
 {
@@ -420,7 +435,10 @@ void TstarterForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TstarterForm::Hoofdmenu1Click() { close(); }
+void TstarterForm::Hoofdmenu1Click()
+{
+    close();
+}
 
 void TstarterForm::Help1Click()
 {
@@ -429,23 +447,26 @@ void TstarterForm::Help1Click()
 }
 
 // Filled by the property page: commit the page into the selected authoring item, and show it.
-void TstarterForm::afsluitenstarter() {}
-void TstarterForm::toonstarter() {}
+void TstarterForm::afsluitenstarter() { }
+void TstarterForm::toonstarter() { }
 
 // Filled by the test page: store and apply the layout of the selected test item.
-void TstarterForm::afsluitenstarter2() {}
-void TstarterForm::toonstarter2() {}
+void TstarterForm::afsluitenstarter2() { }
+void TstarterForm::toonstarter2() { }
 
 // Filled by the header: pictures and title lines, and the clock.
-void TstarterForm::toonkop() {}
-void TstarterForm::toonklok() {}
+void TstarterForm::toonkop() { }
+void TstarterForm::toonklok() { }
 
 // Filled by the test page: repaint its surfaces, and lay the window out as on a resize.
-void TstarterForm::paintagain() {}
-void TstarterForm::formresize() {}
+void TstarterForm::paintagain() { }
+void TstarterForm::formresize() { }
 
 // Filled by the item text editor: prepare it for the first item.
-void TstarterForm::rvfactiveren() {}
+void TstarterForm::rvfactiveren() { }
 
 // Filled by the guide lifecycle: the changed-guide question.
-bool TstarterForm::asksavechanges() { return true; }
+bool TstarterForm::asksavechanges()
+{
+    return true;
+}

@@ -3,7 +3,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-namespace {
+namespace
+{
 
 // Index of a system colour code in the order the toolkit numbers them.
 QPalette::ColorRole systemrole(int index, QPalette::ColorGroup &group)

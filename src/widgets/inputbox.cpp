@@ -8,10 +8,10 @@
 
 #include <utility>
 
-namespace {
-
-struct seamstate
+namespace
 {
+
+struct seamstate {
     QList<std::pair<bool, QString>> answers;
     QList<InputBox::Record> asked;
     bool interactive = true;
@@ -25,9 +25,11 @@ seamstate &seam()
 
 } // namespace
 
-InputBox::InputBox(QWidget *parent, const QString &title, const QString &prompt,
-                   const QString &value)
-    : QDialog(parent), m_prompt(new QLabel(prompt, this)), m_edit(new QLineEdit(this))
+InputBox::InputBox(
+    QWidget *parent, const QString &title, const QString &prompt, const QString &value)
+    : QDialog(parent)
+    , m_prompt(new QLabel(prompt, this))
+    , m_edit(new QLineEdit(this))
 {
     setWindowTitle(title);
     setObjectName(QStringLiteral("inputbox"));
@@ -51,13 +53,16 @@ InputBox::InputBox(QWidget *parent, const QString &title, const QString &prompt,
     m_edit->setFocus();
 }
 
-QString InputBox::text() const { return m_edit->text(); }
+QString InputBox::text() const
+{
+    return m_edit->text();
+}
 
 bool InputBox::ask(QWidget *parent, const QString &title, const QString &prompt, QString &value)
 {
     seamstate &s = seam();
     if (!s.answers.isEmpty() || !s.interactive) {
-        s.asked.append({title, prompt, value});
+        s.asked.append({ title, prompt, value });
         if (s.answers.isEmpty())
             return false;
         auto [ok, text] = s.answers.takeFirst();
@@ -72,9 +77,18 @@ bool InputBox::ask(QWidget *parent, const QString &title, const QString &prompt,
     return true;
 }
 
-void InputBox::setNextAnswer(bool ok, const QString &text) { seam().answers.append({ok, text}); }
-void InputBox::setInteractive(bool interactive) { seam().interactive = interactive; }
-const QList<InputBox::Record> &InputBox::asked() { return seam().asked; }
+void InputBox::setNextAnswer(bool ok, const QString &text)
+{
+    seam().answers.append({ ok, text });
+}
+void InputBox::setInteractive(bool interactive)
+{
+    seam().interactive = interactive;
+}
+const QList<InputBox::Record> &InputBox::asked()
+{
+    return seam().asked;
+}
 void InputBox::clearasked()
 {
     seam().asked.clear();

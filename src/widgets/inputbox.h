@@ -25,8 +25,7 @@ public:
     static bool ask(QWidget *parent, const QString &title, const QString &prompt, QString &value);
 
     // One question as it was put to the author.
-    struct Record
-    {
+    struct Record {
         QString title;
         QString prompt;
         QString value;

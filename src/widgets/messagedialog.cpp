@@ -5,10 +5,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace {
-
-struct seamstate
+namespace
 {
+
+struct seamstate {
     QList<MessageDialog::Button> answers;
     QList<MessageDialog::Record> shown;
     bool interactive = true;
@@ -21,13 +21,18 @@ seamstate &seam()
 }
 
 const MessageDialog::Button buttonorder[] = {
-    MessageDialog::Yes,   MessageDialog::No,   MessageDialog::Ok,   MessageDialog::Cancel,
-    MessageDialog::Retry, MessageDialog::Ignore, MessageDialog::None,
+    MessageDialog::Yes,
+    MessageDialog::No,
+    MessageDialog::Ok,
+    MessageDialog::Cancel,
+    MessageDialog::Retry,
+    MessageDialog::Ignore,
+    MessageDialog::None,
 };
 
 MessageDialog::Button defaultbutton(MessageDialog::Buttons buttons)
 {
-    for (MessageDialog::Button b : {MessageDialog::Ok, MessageDialog::Yes, MessageDialog::Cancel})
+    for (MessageDialog::Button b : { MessageDialog::Ok, MessageDialog::Yes, MessageDialog::Cancel })
         if (buttons & b)
             return b;
     for (MessageDialog::Button b : buttonorder)
@@ -38,7 +43,7 @@ MessageDialog::Button defaultbutton(MessageDialog::Buttons buttons)
 
 MessageDialog::Button escapebutton(MessageDialog::Buttons buttons)
 {
-    for (MessageDialog::Button b : {MessageDialog::Cancel, MessageDialog::No})
+    for (MessageDialog::Button b : { MessageDialog::Cancel, MessageDialog::No })
         if (buttons & b)
             return b;
     MessageDialog::Button last = MessageDialog::NoButton;
@@ -83,8 +88,8 @@ QMessageBox::Icon iconof(MessageDialog::Type type)
 
 } // namespace
 
-MessageDialog::Button MessageDialog::show(QWidget *parent, Type type, const QString &text,
-                                          Buttons buttons, const QString &title)
+MessageDialog::Button MessageDialog::show(
+    QWidget *parent, Type type, const QString &text, Buttons buttons, const QString &title)
 {
     if (buttons == NoButton)
         buttons = Ok;
@@ -93,7 +98,7 @@ MessageDialog::Button MessageDialog::show(QWidget *parent, Type type, const QStr
     seamstate &s = seam();
     if (!s.answers.isEmpty() || !s.interactive) {
         const Button answer = s.answers.isEmpty() ? defaultbutton(buttons) : s.answers.takeFirst();
-        s.shown.append({type, caption, text, buttons, answer});
+        s.shown.append({ type, caption, text, buttons, answer });
         return answer;
     }
 
@@ -158,9 +163,18 @@ QString MessageDialog::buttontext(Button button)
     return QString();
 }
 
-void MessageDialog::setNextAnswer(Button answer) { seam().answers.append(answer); }
-void MessageDialog::setInteractive(bool interactive) { seam().interactive = interactive; }
-const QList<MessageDialog::Record> &MessageDialog::shown() { return seam().shown; }
+void MessageDialog::setNextAnswer(Button answer)
+{
+    seam().answers.append(answer);
+}
+void MessageDialog::setInteractive(bool interactive)
+{
+    seam().interactive = interactive;
+}
+const QList<MessageDialog::Record> &MessageDialog::shown()
+{
+    return seam().shown;
+}
 void MessageDialog::clearshown()
 {
     seam().shown.clear();

@@ -14,19 +14,18 @@ public:
 
     enum Button {
         NoButton = 0,
-        Yes = 1 << 0,    // "Ja"
-        No = 1 << 1,     // "Nee"
+        Yes = 1 << 0, // "Ja"
+        No = 1 << 1, // "Nee"
         Cancel = 1 << 2, // "Annuleer"
-        Retry = 1 << 3,  // "Opnieuw"
+        Retry = 1 << 3, // "Opnieuw"
         Ignore = 1 << 4, // "Laat maar"
-        None = 1 << 5,   // "Geen"
-        Ok = 1 << 6,     // "OK"
+        None = 1 << 5, // "Geen"
+        Ok = 1 << 6, // "OK"
     };
     using Buttons = int; // an or of Button values
 
     // One message as it was put to the author.
-    struct Record
-    {
+    struct Record {
         Type type;
         QString title;
         QString text;
@@ -37,7 +36,7 @@ public:
     // Shows the message and returns the button pressed; closing the box counts as "Annuleer"
     // when offered, else "Nee", else the last button. An empty title takes the type's title.
     static Button show(QWidget *parent, Type type, const QString &text, Buttons buttons = Ok,
-                       const QString &title = QString());
+        const QString &title = QString());
 
     // A plain notice with only "OK", as for internal inconsistencies.
     static void showmessage(QWidget *parent, const QString &text);

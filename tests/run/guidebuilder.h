@@ -19,7 +19,7 @@ inline std::unique_ptr<tstartplanning> buildguide(const QString &shape)
     auto doc = std::make_unique<tstartplanning>(301, 105);
     doc->freesubtree(doc->root->children.first());
     doc->root->children.clear();
-    QList<tstarter *> parents{doc->root};
+    QList<tstarter *> parents { doc->root };
     QString caption;
     tstarter *last = nullptr;
     auto flush = [&] {
@@ -49,7 +49,7 @@ inline std::unique_ptr<tstartplanning> buildguide(const QString &shape)
 
 // Writes a guide of `shape` to `path`; false on failure.
 inline bool writeguideat(const QString &path, const QString &shape,
-                         const std::function<void(tstartplanning &)> &adjust = {})
+    const std::function<void(tstartplanning &)> &adjust = {})
 {
     auto doc = buildguide(shape);
     if (adjust)

@@ -62,9 +62,9 @@ private slots:
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QString>("opened");
-        QTest::newRow("mixed case") << QStringList{"BeginLes.RTO", "les.rto"} << "BeginLes.RTO";
-        QTest::newRow("first by name") << QStringList{"beginB.rto", "BEGINa.rto", "Begin.txt"}
-                                       << "BEGINa.rto";
+        QTest::newRow("mixed case") << QStringList { "BeginLes.RTO", "les.rto" } << "BeginLes.RTO";
+        QTest::newRow("first by name")
+            << QStringList { "beginB.rto", "BEGINa.rto", "Begin.txt" } << "BEGINa.rto";
     }
     void beginGuideInProgramFolder()
     {
@@ -93,20 +93,30 @@ private slots:
         QTest::addColumn<QString>("tree");
         QTest::addColumn<QString>("opened"); // file read, "" for none
 
-        QTest::newRow("second of two") << QStringList{"een.rto", "twee.rto"}
-                                       << QStringList{"een.rto", "twee.rto"}
-                                       << "TWEE.RTO  -  Routello" << "twee.rto" << "twee.rto";
-        QTest::newRow("missing skipped") << QStringList{"een.rto"}
-                                         << QStringList{"weg.rto", "een.rto", "ook-weg.rto"}
-                                         << "EEN.RTO  -  Routello" << "een.rto" << "een.rto";
-        QTest::newRow("other case on disk") << QStringList{"Les.rto"} << QStringList{"les.RTO"}
-                                            << "LES.RTO  -  Routello" << "Les.rto" << "Les.rto";
-        QTest::newRow("in a folder") << QStringList{"Map/les.rto"} << QStringList{"map/LES.rto"}
-                                     << "LES.RTO  -  Routello" << "Map/les.rto" << "Map/les.rto";
-        QTest::newRow("only missing") << QStringList{} << QStringList{"weg.rto"} << "Routello"
-                                      << "Item 1" << "";
-        QTest::newRow("folder is no guide") << QStringList{} << QStringList{"."} << "Routello"
-                                            << "Item 1" << "";
+        QTest::newRow("second of two")
+            << QStringList { "een.rto", "twee.rto" } << QStringList { "een.rto", "twee.rto" }
+            << "TWEE.RTO  -  Routello"
+            << "twee.rto"
+            << "twee.rto";
+        QTest::newRow("missing skipped")
+            << QStringList { "een.rto" } << QStringList { "weg.rto", "een.rto", "ook-weg.rto" }
+            << "EEN.RTO  -  Routello"
+            << "een.rto"
+            << "een.rto";
+        QTest::newRow("other case on disk")
+            << QStringList { "Les.rto" } << QStringList { "les.RTO" } << "LES.RTO  -  Routello"
+            << "Les.rto"
+            << "Les.rto";
+        QTest::newRow("in a folder") << QStringList { "Map/les.rto" }
+                                     << QStringList { "map/LES.rto" } << "LES.RTO  -  Routello"
+                                     << "Map/les.rto"
+                                     << "Map/les.rto";
+        QTest::newRow("only missing") << QStringList {} << QStringList { "weg.rto" } << "Routello"
+                                      << "Item 1"
+                                      << "";
+        QTest::newRow("folder is no guide") << QStringList {} << QStringList { "." } << "Routello"
+                                            << "Item 1"
+                                            << "";
     }
     void guidesOnCommandLine()
     {
@@ -136,7 +146,7 @@ private slots:
     {
         const QString path = m_program->filePath("Les.rto");
         QVERIFY(writeguideat(path, "L1,L2"));
-        TstarterForm form({path});
+        TstarterForm form({ path });
         form.activate();
         QCOMPARE(currentguide()->filename, path.toUpper());
         QCOMPARE(form.windowTitle(), QStringLiteral("LES.RTO  -  Routello"));
@@ -148,10 +158,10 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("truncated") << QByteArray("\x01\x00", 2) << loaderrortext()
-                                   << "BEGIN.RTO  -  Routello";
-        QTest::newRow("newer version") << QByteArray("\x27\x00\x00\x00", 4) << newerversiontext()
-                                       << "Routello";
+        QTest::newRow("truncated")
+            << QByteArray("\x01\x00", 2) << loaderrortext() << "BEGIN.RTO  -  Routello";
+        QTest::newRow("newer version")
+            << QByteArray("\x27\x00\x00\x00", 4) << newerversiontext() << "Routello";
     }
     void readerWarningsAreShown()
     {
@@ -163,7 +173,7 @@ private slots:
         file.write(bytes);
         file.close();
 
-        TstarterForm form({"begin.rto"});
+        TstarterForm form({ "begin.rto" });
         form.activate();
         QVERIFY(!MessageDialog::shown().isEmpty());
         const MessageDialog::Record &shown = MessageDialog::shown().first();

@@ -1,3 +1,5 @@
+#include "guidebuilder.h"
+
 #include "model/tstartplanning.h"
 #include "run/treestate.h"
 #include "widgets/messagedialog.h"
@@ -9,65 +11,27 @@
 
 using namespace treestate;
 
-namespace {
+namespace
+{
 
-// A guide whose root has "A" (children "A1" (child "A1a"), "A2") and "B" .. "T" on top, so the
-// tree is longer than its window and can scroll.
+// "A" (children "A1" (child "A1a"), "A2") and "B" .. "T" on top, so the tree is longer than
+// its window and can scroll.
 std::unique_ptr<tstartplanning> makeguide()
 {
-    auto doc = std::make_unique<tstartplanning>(301, 105);
-    doc->freesubtree(doc->root->children.first());
-    doc->root->children.clear();
-    auto add = [&](tstarter *parent, const QString &caption) {
-        tstarter *item = doc->newitem();
-        item->caption = caption;
-        parent->children.append(item);
-        return item;
-    };
-    tstarter *a = add(doc->root, QStringLiteral("A"));
-    tstarter *a1 = add(a, QStringLiteral("A1"));
-    add(a1, QStringLiteral("A1a"));
-    add(a, QStringLiteral("A2"));
-    for (char c = 'B'; c <= 'T'; ++c)
-        add(doc->root, QString(QLatin1Char(c)));
-    return doc;
+    return buildguide("A(A1(A1a),A2),B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T");
 }
 
-// The hierarchy below `item` as text, e.g. "A(A1(A1a),A2),B".
 QString shape(const tstarter *item)
 {
-    QStringList parts;
-    for (const tstarter *child : item->children) {
-        QString part = child->caption;
-        if (!child->children.isEmpty())
-            part += QLatin1Char('(') + shape(child) + QLatin1Char(')');
-        parts.append(part);
-    }
-    return parts.join(QLatin1Char(','));
+    return shapeof(item);
 }
-
 QString shape(QTreeWidget *tree)
 {
-    QStringList parts;
-    QList<std::pair<QTreeWidgetItem *, int>> stack;
-    std::function<QString(QTreeWidgetItem *)> node = [&](QTreeWidgetItem *n) {
-        QString s = n->text(0);
-        QStringList kids;
-        for (int i = 0; i < n->childCount(); ++i)
-            kids.append(node(n->child(i)));
-        if (!kids.isEmpty())
-            s += QLatin1Char('(') + kids.join(QLatin1Char(',')) + QLatin1Char(')');
-        return s;
-    };
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        parts.append(node(tree->topLevelItem(i)));
-    return parts.join(QLatin1Char(','));
+    return shapeof(tree);
 }
-
 QTreeWidgetItem *find(QTreeWidget *tree, const QString &text)
 {
-    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
+    return findnode(tree, text);
 }
 
 int rottencount()
@@ -108,7 +72,8 @@ private slots:
         vultreeview(m_tree.get(), m_doc->root);
         QCOMPARE(shape(m_tree.get()), shape(m_doc->root));
         QCOMPARE(nodeitem(m_tree->topLevelItem(0)), m_doc->root->children.at(0));
-        QCOMPARE(nodeitem(find(m_tree.get(), "A1a")), m_doc->root->children[0]->children[0]->children[0]);
+        QCOMPARE(nodeitem(find(m_tree.get(), "A1a")),
+            m_doc->root->children[0]->children[0]->children[0]);
         QCOMPARE(rottencount(), 0);
     }
 
@@ -197,10 +162,10 @@ private slots:
     {
         QTest::addColumn<QStringList>("renamed");
         QTest::addColumn<bool>("saving");
-        QTest::newRow("one node, save") << QStringList{"A1a"} << true;
-        QTest::newRow("one node, load") << QStringList{"A1a"} << false;
-        QTest::newRow("two nodes, save") << QStringList{"A", "T"} << true;
-        QTest::newRow("two nodes, load") << QStringList{"A2", "B"} << false;
+        QTest::newRow("one node, save") << QStringList { "A1a" } << true;
+        QTest::newRow("one node, load") << QStringList { "A1a" } << false;
+        QTest::newRow("two nodes, save") << QStringList { "A", "T" } << true;
+        QTest::newRow("two nodes, load") << QStringList { "A2", "B" } << false;
     }
     void somethingRottenPerMismatchingNode()
     {
@@ -231,7 +196,7 @@ private slots:
         for (int i = 0; i < depth; ++i) {
             tstarter *item = m_doc->newitem();
             item->caption = QString::number(i);
-            parent->children = {item};
+            parent->children = { item };
             parent = item;
         }
         m_doc->root->children.first()->isselected = true;

@@ -57,7 +57,8 @@ private slots:
         m_form->selecttab(1);
         QVERIFY(m_form->istestpageshown());
         QCOMPARE(shapeof(test), shapeof(make));
-        QCOMPARE(shapeof(test), QStringLiteral("A(A1(A1a),A2),B,C(C1),D,E2,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T"));
+        QCOMPARE(shapeof(test),
+            QStringLiteral("A(A1(A1a),A2),B,C(C1),D,E2,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T"));
         QVERIFY(findnode(test, "A")->isExpanded());
         QVERIFY(findnode(test, "A1")->isExpanded());
         QVERIFY(!findnode(test, "C")->isExpanded());
@@ -97,7 +98,7 @@ private slots:
         QVERIFY(currentguide()->root->children.isEmpty());
         // The items survive the emptying: the tree still shows them.
         QCOMPARE(treestate::nodeitem(findnode(m_form->authoringtree(), "A1a"))->caption,
-                 QStringLiteral("A1a"));
+            QStringLiteral("A1a"));
     }
 
     void closingLinkedGuideReturnsToParent()
@@ -172,19 +173,20 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("Bestand") << "Bestand"
-                                 << QStringList{"Nieuw", "Open", "Bewaar", "Bewaar als", "Sluiten"};
-        QTest::newRow("Vormgeving") << "Vormgeving"
-                                    << QStringList{"Titels en vormgeving", "Reset posities"};
-        QTest::newRow("Paden") << "Paden" << QStringList{"Plek Basissoftware", "Relatieve paden"};
-        QTest::newRow("Controle") << "Controle" << QStringList{"Test files"};
+                                 << QStringList { "Nieuw", "Open", "Bewaar", "Bewaar als",
+                                        "Sluiten" };
+        QTest::newRow("Vormgeving")
+            << "Vormgeving" << QStringList { "Titels en vormgeving", "Reset posities" };
+        QTest::newRow("Paden") << "Paden"
+                               << QStringList { "Plek Basissoftware", "Relatieve paden" };
+        QTest::newRow("Controle") << "Controle" << QStringList { "Test files" };
         QTest::newRow("Opties") << "Opties"
-                                << QStringList{"RVF Tekstverwerker", "Zipbestand maken",
-                                               "Zet bestanden Read-only",
-                                               "Zet bestanden niet read only",
-                                               "Kopieer vanaf andere routello", "Overzicht maken",
-                                               "Update adres", "Aanpassen font en achtergrond",
-                                               "Menu routello tonen"};
-        QTest::newRow("Help") << "Help" << QStringList{"Help", "Info"};
+                                << QStringList { "RVF Tekstverwerker", "Zipbestand maken",
+                                       "Zet bestanden Read-only", "Zet bestanden niet read only",
+                                       "Kopieer vanaf andere routello", "Overzicht maken",
+                                       "Update adres", "Aanpassen font en achtergrond",
+                                       "Menu routello tonen" };
+        QTest::newRow("Help") << "Help" << QStringList { "Help", "Info" };
     }
     void menusAsShown()
     {
@@ -201,7 +203,8 @@ private slots:
             if (title == menu)
                 found = a->menu();
         }
-        QCOMPARE(visiblemenus, (QStringList{"Bestand", "Vormgeving", "Paden", "Controle", "Opties", "Help"}));
+        QCOMPARE(visiblemenus,
+            (QStringList { "Bestand", "Vormgeving", "Paden", "Controle", "Opties", "Help" }));
         QVERIFY(found);
         QStringList shown;
         for (QAction *a : found->actions())
@@ -255,12 +258,18 @@ private slots:
     {
         QTest::addColumn<QString>("filename");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("none") << "" << "Routello";
-        QTest::newRow("plain") << "les.rto" << "les.rto  -  Routello";
-        QTest::newRow("windows folder") << "C:\\Lessen\\LES.RTO" << "LES.RTO  -  Routello";
-        QTest::newRow("relative windows") << "map\\les.rto" << "les.rto  -  Routello";
-        QTest::newRow("unix folder") << "/home/juf/les.rto" << "les.rto  -  Routello";
-        QTest::newRow("drive only") << "D:les.rto" << "les.rto  -  Routello";
+        QTest::newRow("none") << ""
+                              << "Routello";
+        QTest::newRow("plain") << "les.rto"
+                               << "les.rto  -  Routello";
+        QTest::newRow("windows folder") << "C:\\Lessen\\LES.RTO"
+                                        << "LES.RTO  -  Routello";
+        QTest::newRow("relative windows") << "map\\les.rto"
+                                          << "les.rto  -  Routello";
+        QTest::newRow("unix folder") << "/home/juf/les.rto"
+                                     << "les.rto  -  Routello";
+        QTest::newRow("drive only") << "D:les.rto"
+                                    << "les.rto  -  Routello";
     }
     void caption()
     {
@@ -285,7 +294,7 @@ private slots:
 private:
     // Starts the main window on a begin guide of `shape`, shown at a size where the tree scrolls.
     void startwith(const QString &shape, int treewidth = 220,
-                   const std::function<void(tstartplanning &)> &adjust = {})
+        const std::function<void(tstartplanning &)> &adjust = {})
     {
         QVERIFY(writeguideat(m_program->filePath("begin.rto"), shape, [&](tstartplanning &g) {
             g.treewidth = treewidth;

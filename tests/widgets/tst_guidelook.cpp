@@ -19,9 +19,10 @@ private slots:
         QTest::newRow("aqua header") << qint32(0xFFFF00) << QColor(0, 255, 255);
         QTest::newRow("pale yellow list") << qint32(0xDFFEFF) << QColor(255, 254, 223);
         QTest::newRow("navy") << qint32(0x800000) << QColor(0, 0, 128);
-        QTest::newRow("window text") << colourwindowtext
-                                     << QGuiApplication::palette().color(QPalette::Text);
-        QTest::newRow("window") << qint32(0x80000005u) << QGuiApplication::palette().color(QPalette::Base);
+        QTest::newRow("window text")
+            << colourwindowtext << QGuiApplication::palette().color(QPalette::Text);
+        QTest::newRow("window") << qint32(0x80000005u)
+                                << QGuiApplication::palette().color(QPalette::Base);
     }
     void colour()
     {
@@ -32,7 +33,8 @@ private slots:
 
     void font()
     {
-        const QFont title = GuideLook::font(makefont("MS Sans Serif", 23, guidefont::bold | guidefont::underline));
+        const QFont title = GuideLook::font(
+            makefont("MS Sans Serif", 23, guidefont::bold | guidefont::underline));
         QCOMPARE(title.family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(title.pixelSize(), 31); // 23 pt at 96 dots per inch
         QVERIFY(title.bold());

@@ -11,7 +11,8 @@
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 // Runs `act` on the modal window once it is up, so a real dialog can be answered.
 void whenmodal(const std::function<void(QWidget *)> &act)
@@ -58,24 +59,25 @@ private slots:
         QTest::newRow("warning ja/nee/annuleer")
             << int(MessageDialog::Warning)
             << int(MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel) << QString()
-            << "Nee" << int(MessageDialog::No) << QStringList{"Ja", "Nee", "Annuleer"}
+            << "Nee" << int(MessageDialog::No) << QStringList { "Ja", "Nee", "Annuleer" }
             << int(QMessageBox::Warning);
         QTest::newRow("error ok") << int(MessageDialog::Error) << int(MessageDialog::Ok)
                                   << QString() << "OK" << int(MessageDialog::Ok)
-                                  << QStringList{"OK"} << int(QMessageBox::Critical);
+                                  << QStringList { "OK" } << int(QMessageBox::Critical);
         QTest::newRow("information, own title")
             << int(MessageDialog::Information) << int(MessageDialog::Yes | MessageDialog::No)
-            << "Eigen titel" << "Ja" << int(MessageDialog::Yes) << QStringList{"Ja", "Nee"}
+            << "Eigen titel"
+            << "Ja" << int(MessageDialog::Yes) << QStringList { "Ja", "Nee" }
             << int(QMessageBox::Information);
         QTest::newRow("confirmation retry/ignore/none")
             << int(MessageDialog::Confirmation)
-            << int(MessageDialog::Retry | MessageDialog::Ignore | MessageDialog::None)
-            << QString() << "Laat maar" << int(MessageDialog::Ignore)
-            << QStringList{"Opnieuw", "Laat maar", "Geen"} << int(QMessageBox::Question);
+            << int(MessageDialog::Retry | MessageDialog::Ignore | MessageDialog::None) << QString()
+            << "Laat maar" << int(MessageDialog::Ignore)
+            << QStringList { "Opnieuw", "Laat maar", "Geen" } << int(QMessageBox::Question);
         QTest::newRow("escape gives annuleer")
             << int(MessageDialog::Warning)
             << int(MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel) << QString()
-            << "<escape>" << int(MessageDialog::Cancel) << QStringList{"Ja", "Nee", "Annuleer"}
+            << "<escape>" << int(MessageDialog::Cancel) << QStringList { "Ja", "Nee", "Annuleer" }
             << int(QMessageBox::Warning);
     }
     void realDialog()
@@ -87,8 +89,8 @@ private slots:
         QFETCH(int, expected);
         QFETCH(QStringList, texts);
         QFETCH(int, icon);
-        const QString expectedtitle =
-            title.isEmpty() ? MessageDialog::defaulttitle(MessageDialog::Type(type)) : title;
+        const QString expectedtitle
+            = title.isEmpty() ? MessageDialog::defaulttitle(MessageDialog::Type(type)) : title;
         bool checked = false;
         whenmodal([&](QWidget *w) {
             auto *box = qobject_cast<QMessageBox *>(w);
@@ -109,9 +111,8 @@ private slots:
             else
                 buttonwithtext(box, click)->click();
         });
-        const MessageDialog::Button answer = MessageDialog::show(
-            nullptr, MessageDialog::Type(type), QStringLiteral("Bestand gewijzigd. Bestand bewaren? "),
-            buttons, title);
+        const MessageDialog::Button answer = MessageDialog::show(nullptr, MessageDialog::Type(type),
+            QStringLiteral("Bestand gewijzigd. Bestand bewaren? "), buttons, title);
         QVERIFY(checked);
         QCOMPARE(int(answer), expected);
         QVERIFY(MessageDialog::shown().isEmpty());
@@ -119,10 +120,13 @@ private slots:
 
     void defaultTitles()
     {
-        QCOMPARE(MessageDialog::defaulttitle(MessageDialog::Warning), QStringLiteral("Waarschuwing"));
+        QCOMPARE(
+            MessageDialog::defaulttitle(MessageDialog::Warning), QStringLiteral("Waarschuwing"));
         QCOMPARE(MessageDialog::defaulttitle(MessageDialog::Error), QStringLiteral("Fout"));
-        QCOMPARE(MessageDialog::defaulttitle(MessageDialog::Information), QStringLiteral("Informatie"));
-        QCOMPARE(MessageDialog::defaulttitle(MessageDialog::Confirmation), QStringLiteral("Bevestiging"));
+        QCOMPARE(
+            MessageDialog::defaulttitle(MessageDialog::Information), QStringLiteral("Informatie"));
+        QCOMPARE(MessageDialog::defaulttitle(MessageDialog::Confirmation),
+            QStringLiteral("Bevestiging"));
     }
 
     void seamAnswersInOrderAndRecords()
@@ -131,13 +135,14 @@ private slots:
         MessageDialog::setNextAnswer(MessageDialog::Yes);
         const auto three = MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel;
         QCOMPARE(MessageDialog::show(nullptr, MessageDialog::Warning, "een", three),
-                 MessageDialog::Cancel);
+            MessageDialog::Cancel);
         QCOMPARE(MessageDialog::show(nullptr, MessageDialog::Confirmation, "twee", three, "T"),
-                 MessageDialog::Yes);
+            MessageDialog::Yes);
         // Queue empty and not interactive: the default button, no window.
         MessageDialog::setInteractive(false);
-        QCOMPARE(MessageDialog::show(nullptr, MessageDialog::Warning, "drie", MessageDialog::Yes | MessageDialog::No),
-                 MessageDialog::Yes);
+        QCOMPARE(MessageDialog::show(nullptr, MessageDialog::Warning, "drie",
+                     MessageDialog::Yes | MessageDialog::No),
+            MessageDialog::Yes);
         MessageDialog::showmessage(nullptr, "Something rotten");
 
         const auto &shown = MessageDialog::shown();

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QByteArray;
+
+// One subcommand of routello: its name, its line in --help, and what it does with the
+// arguments after its name. Returns the exit status: 0 done, 1 a file failed, 2 wrong usage.
+struct command
+{
+    const char *name;
+    const char *helpline;
+    int (*run)(const QStringList &args);
+};
+
+// Output helpers shared by the commands.
+void out(const QByteArray &bytes);
+void err(const QString &text);
+int usageerror(const QString &why);
+
+// The commands, each in a file of its own.
+int dumpcommand(const QStringList &args);
+int resavecommand(const QStringList &args);
+int textcommand(const QStringList &args);
+int commandlinescommand(const QStringList &args);
+int checkcommand(const QStringList &args);

@@ -2,6 +2,7 @@
 // field a damaged guide can reach is also walked by the dump and the writer.
 #include "model/guidefile.h"
 #include "model/guidejson.h"
+#include "model/tstarter.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -57,5 +58,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     out2.open(QIODevice::WriteOnly);
     check(writeguide(*reread.doc, out2, &error), "a rewritten guide cannot be written");
     check(rewritten == written, "writing a guide read from our own output changes its bytes");
+
+    // The reader buffers 64 KiB at a time, which inputs of a few KB never cross. Put a big
+    // first item in front of the tree, its size taken from the input so the buffer boundary
+    // falls somewhere else each time; read it whole and cut short.
+    tstartplanning &doc = *reread.doc;
+    tstarter *pad = doc.newitem();
+    pad->itemtext = std::make_unique<tRVF>(QByteArray(65536 - qsizetype(size % 4096), 'p'));
+    doc.root->children.prepend(pad);
+    QByteArray padded;
+    QBuffer out3(&padded);
+    out3.open(QIODevice::WriteOnly);
+    check(writeguide(doc, out3, &error), "a padded guide cannot be written");
+    QBuffer whole(&padded);
+    whole.open(QIODevice::ReadOnly);
+    const guidereadresult big = readguide(whole);
+    check(big.doc && big.warnings.isEmpty() && big.doc->itemcount() == doc.itemcount(),
+          "a guide that crosses the read buffer reads back with a warning");
+    const QByteArray cut = padded.left(padded.size() - 1 - qsizetype(size % 509));
+    QBuffer shortened;
+    shortened.setData(cut);
+    shortened.open(QIODevice::ReadOnly);
+    check(!readguide(shortened).warnings.isEmpty(), "a guide cut short reads without a warning");
     return 0;
 }

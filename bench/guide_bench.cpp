@@ -344,16 +344,19 @@ int benchmain(const QString &parent)
     freshrow("process start only", idle, freshread{});
     freshrow("read:  raw QFile::readAll", rawfresh, rawfresh);
     freshrow("read:  readguidefile", guidefresh, rawfresh);
+    // Like against like: the safe save (temporary file, sync, rename) against the same bytes
+    // through the same safe path, and the serialiser alone against a plain raw write.
     std::printf("targets (reported, not asserted): read and write within 2x raw, peak RSS under 2x file size\n");
     auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
-    const double writeratio = writeguidetime.best / writerawtime.best;
+    const double saferatio = writeguidetime.best / writesavedtime.best;
+    const double plainratio = writeplaintime.best / writerawtime.best;
     const double readratio = readguidetime.best / readrawtime.best;
     const double freshratio = guidefresh.seconds / rawfresh.seconds;
     const double peakratio = double(guidepeak) / filesize;
-    std::printf("  write %.2fx raw QFile: %s; read %.2fx raw readAll (fresh process %.2fx): %s; "
-                "peak %.2fx file size: %s\n",
-                writeratio, verdict(writeratio <= 2), readratio, freshratio,
-                verdict(readratio <= 2 && freshratio <= 2), peakratio, verdict(peakratio < 2));
+    std::printf("  write %.2fx raw QSaveFile, serialising %.2fx raw QFile: %s; read %.2fx raw readAll "
+                "(fresh process %.2fx): %s; peak %.2fx file size: %s\n",
+                saferatio, plainratio, verdict(saferatio <= 2 && plainratio <= 2), readratio,
+                freshratio, verdict(readratio <= 2 && freshratio <= 2), peakratio, verdict(peakratio < 2));
     return 0;
 }
 

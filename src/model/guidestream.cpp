@@ -148,77 +148,93 @@ QByteArray guideinput::peek(qint64 count)
     return m_buffer.mid(m_bufferpos, qMin<qint64>(count, m_buffer.size() - m_bufferpos));
 }
 
-guideoutput::guideoutput(QIODevice &device) : m_device(device)
+guideoutput::guideoutput(QIODevice &device)
+    : m_device(device), m_buffer(new char[capacity])
 {
-    m_buffer.reserve(chunk);
 }
 
 guideoutput::~guideoutput() = default;
-
-void guideoutput::append(const char *data, qint64 count)
-{
-    if (m_failed)
-        return;
-    if (m_buffer.size() + count > chunk && !flush())
-        return;
-    if (count >= chunk) {
-        if (m_device.write(data, count) != count) {
-            m_failed = true;
-            m_error = m_device.errorString();
-            return;
-        }
-    } else {
-        m_buffer.append(data, count);
-    }
-    m_pos += count;
-}
 
 bool guideoutput::flush()
 {
     if (m_failed)
         return false;
-    if (!m_buffer.isEmpty() && m_device.write(m_buffer) != m_buffer.size()) {
+    if (m_used > 0 && m_device.write(m_buffer.get(), m_used) != m_used) {
         m_failed = true;
         m_error = m_device.errorString();
         return false;
     }
-    m_buffer.clear();
+    m_used = 0;
     return true;
+}
+
+char *guideoutput::reserve(qint64 count)
+{
+    if (m_failed || (m_used + count > capacity && !flush()))
+        return nullptr;
+    char *at = m_buffer.get() + m_used;
+    m_used += count;
+    m_pos += count;
+    return at;
+}
+
+void guideoutput::append(const char *data, qint64 count)
+{
+    if (count <= capacity) {
+        if (char *at = reserve(count))
+            std::memcpy(at, data, size_t(count));
+        return;
+    }
+    // Large blocks go to the device directly.
+    if (!flush())
+        return;
+    if (m_device.write(data, count) != count) {
+        m_failed = true;
+        m_error = m_device.errorString();
+        return;
+    }
+    m_pos += count;
 }
 
 void guideoutput::write(qint32 value)
 {
-    char raw[4];
-    qToLittleEndian(value, raw);
-    append(raw, 4);
+    if (char *at = reserve(4))
+        qToLittleEndian(value, at);
 }
 
 void guideoutput::write(bool value)
 {
-    const char raw = value ? 1 : 0;
-    append(&raw, 1);
+    if (char *at = reserve(1))
+        *at = value ? 1 : 0;
 }
 
 void guideoutput::write(double value)
 {
     quint64 bits;
     std::memcpy(&bits, &value, 8);
-    char raw[8];
-    qToLittleEndian(bits, raw);
-    append(raw, 8);
+    if (char *at = reserve(8))
+        qToLittleEndian(bits, at);
 }
 
 void guideoutput::writetext(const QString &text, const char *what)
 {
-    QByteArray bytes;
-    if (!encodewin1252(text, &bytes) && !m_failed) {
+    if (m_failed)
+        return;
+    if (!isencodablewin1252(text)) {
         m_failed = true;
         m_error = QStringLiteral("De tekst \"%1\" (%2) bevat tekens die een routellobestand niet "
                                  "kan bewaren.")
                       .arg(text, QString::fromLatin1(what));
         return;
     }
-    write(qint32(bytes.size()));
+    write(qint32(text.size()));
+    if (text.size() <= capacity) {
+        if (char *at = reserve(text.size()))
+            encodewin1252into(text, at);
+        return;
+    }
+    QByteArray bytes;
+    encodewin1252(text, &bytes);
     append(bytes.constData(), bytes.size());
 }
 

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
 class tjpegplaatje;
 struct guidefont;
@@ -44,6 +46,7 @@ private:
 };
 
 // Writes the encodings of a guide file, counting the bytes for the items' position checks.
+// Fields go straight into a fixed buffer: a guide is millions of 1- and 4-byte fields.
 class guideoutput
 {
 public:
@@ -63,11 +66,14 @@ public:
     bool flush();
 
 private:
+    static constexpr qint64 capacity = 1 << 16;
+    char *reserve(qint64 count); // room for `count` bytes (count <= capacity), or null
     void append(const char *data, qint64 count);
 
     QIODevice &m_device;
     qint64 m_pos = 0;
     bool m_failed = false;
     QString m_error;
-    QByteArray m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    qint64 m_used = 0;
 };

@@ -33,21 +33,20 @@ QString decodewin1252(const char *data, qsizetype size)
     return text;
 }
 
+void encodewin1252into(const QString &text, char *out)
+{
+    const QChar *src = text.constData();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int b = encodechar(src[i].unicode());
+        out[i] = b < 0 ? '?' : static_cast<char>(b);
+    }
+}
+
 bool encodewin1252(const QString &text, QByteArray *out)
 {
     out->resize(text.size());
-    char *dst = out->data();
-    bool ok = true;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int b = encodechar(text.at(i).unicode());
-        if (b < 0) {
-            ok = false;
-            dst[i] = '?';
-        } else {
-            dst[i] = static_cast<char>(b);
-        }
-    }
-    return ok;
+    encodewin1252into(text, out->data());
+    return isencodablewin1252(text);
 }
 
 bool isencodablewin1252(const QString &text)

@@ -11,3 +11,6 @@ inline QString decodewin1252(const QByteArray &bytes) { return decodewin1252(byt
 // False when a character has no Windows-1252 byte; `out` then holds '?' in its place.
 bool encodewin1252(const QString &text, QByteArray *out);
 bool isencodablewin1252(const QString &text);
+
+// Writes text.size() bytes at `out`; a character without a byte becomes '?'.
+void encodewin1252into(const QString &text, char *out);

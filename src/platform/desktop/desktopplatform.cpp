@@ -1,0 +1,36 @@
+#include "desktopplatform.h"
+
+#include "platform/processcall.h"
+#include "platform/programsearch.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+
+DesktopPlatform &DesktopPlatform::instance()
+{
+    static DesktopPlatform platform;
+    return platform;
+}
+
+bool DesktopPlatform::startcommandline(const QString &commandline, const QString &workingfolder)
+{
+    return startdetached(processcallfor(commandline, workingfolder));
+}
+
+// The desktop has no owner window to pass, so images and other files open alike.
+bool DesktopPlatform::openshell(const QUrl &target, bool)
+{
+    if (!target.isValid() || target.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(target);
+}
+
+void DesktopPlatform::beep()
+{
+    QApplication::beep();
+}
+
+QString DesktopPlatform::findprogram(const QString &name)
+{
+    return ::findprogram(name);
+}

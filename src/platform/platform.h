@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// What the launcher asks of the system: start a program, open a file or web address, beep
+// and find a program. The desktop implements it; tests put a recording fake in its place.
+class Platform
+{
+public:
+    virtual ~Platform() = default;
+
+    // Starts the program of a Windows-style command line in `workingfolder`, without a shell
+    // and without waiting. The result only says whether the system took it; callers that
+    // follow the launcher's rules ignore it.
+    virtual bool startcommandline(const QString &commandline, const QString &workingfolder) = 0;
+
+    // Opens a local file or web address with the desktop's handler for it. `image` marks a
+    // target that the launcher's image rule picked (it is opened without an owner window).
+    virtual bool openshell(const QUrl &target, bool image) = 0;
+
+    virtual void beep() = 0;
+
+    // The full path of a program on the search path, empty when there is none.
+    virtual QString findprogram(const QString &name) = 0;
+};

@@ -1,0 +1,263 @@
+#include "filecheck.h"
+
+#include "storedfileexists.h"
+
+#include "model/guidefile.h"
+#include "model/itemkind.h"
+#include "model/paths.h"
+#include "model/settings.h"
+#include "model/tstartplanning.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+// One guide being walked: the document (owned for linked guides), the name its lines carry,
+// and the folder its stored names are taken against.
+struct guideframe
+{
+    const tstartplanning *guide = nullptr;
+    std::unique_ptr<tstartplanning> owned;
+    QString name;
+    QString folder;
+};
+
+// A position in the walk: an item whose children come next.
+struct itemframe
+{
+    const tstarter *item;
+    qsizetype next;
+    bool guideroot; // leaving it leaves its guide
+};
+
+bool iswebaddress(const QString &name, bool anycase)
+{
+    // https is accepted too: a link that is not a file is never a missing file.
+    if (anycase) {
+        const QString upper = name.toUpper();
+        return upper.contains(QLatin1String("WWW.")) || upper.contains(QLatin1String("HTTP://"))
+            || upper.contains(QLatin1String("HTTPS://"));
+    }
+    return name.contains(QLatin1String("WWW.")) || name.contains(QLatin1String("http://"))
+        || name.contains(QLatin1String("https://"));
+}
+
+class checker
+{
+public:
+    checker(const tsettings &settings, filecheckresult &result)
+        : m_settings(settings), m_result(result)
+    {
+    }
+
+    void run(const tstartplanning &guide, const QString &fallbackfolder)
+    {
+        m_fallback = QDir(fallbackfolder).absolutePath();
+        auto top = std::make_unique<guideframe>();
+        top->guide = &guide;
+        top->name = guide.filename;
+        if (!enter(std::move(top), guide.fullpath))
+            return;
+        walk();
+        if (!m_result.failed())
+            checkprograms();
+    }
+
+private:
+    // Makes `frame` the guide being walked; false (with the error set) when its folder is gone.
+    bool enter(std::unique_ptr<guideframe> frame, const QString &fullpath)
+    {
+        const QString folder = frame->guide->folder;
+        if (!folder.isEmpty()) {
+            const QFileInfo info(folder);
+            if (!info.isDir()) {
+                m_result.error = QStringLiteral("Map %1 bestaat niet.")
+                                     .arg(QDir::toNativeSeparators(folder));
+                return false;
+            }
+            frame->folder = info.absoluteFilePath();
+        } else {
+            frame->folder = m_guides.empty() ? m_fallback : m_guides.back()->folder;
+        }
+        if (!fullpath.isEmpty())
+            m_result.checkedguides.append(fullpath.toUpper());
+        const tstarter *root = frame->guide->root;
+        m_guides.push_back(std::move(frame));
+        m_stack.append({root, 0, true});
+        return true;
+    }
+
+    void walk()
+    {
+        while (!m_stack.isEmpty()) {
+            itemframe &top = m_stack.last();
+            if (!top.item || top.next >= top.item->children.size()) {
+                const bool leaving = top.guideroot;
+                m_stack.removeLast();
+                if (leaving)
+                    m_guides.pop_back();
+                continue;
+            }
+            const tstarter *item = top.item->children.at(top.next++);
+            // Sub-items come after what the item itself links to.
+            m_stack.append({item, 0, false});
+            checkitem(*item);
+            if (m_result.failed())
+                return;
+        }
+    }
+
+    const guideframe &guide() const { return *m_guides.back(); }
+
+    bool exists(const QString &name) const { return storedfileexists(name, guide().folder); }
+
+    void problem(fileproblem::form what, const QString &caption, const QString &name, int blanks)
+    {
+        fileproblem p;
+        p.what = what;
+        p.guidename = guide().name;
+        p.caption = caption;
+        p.name = name;
+        p.blanks = blanks;
+        m_result.problems.append(p);
+    }
+
+    // An empty name is not tested.
+    void test(const tstarter &item, const QString &name, int blanks)
+    {
+        if (!name.isEmpty() && !exists(name))
+            problem(fileproblem::missingfile, item.caption, name, blanks);
+    }
+
+    void checkitem(const tstarter &item)
+    {
+        auto &marks = m_result.marks;
+        switch (item.kind) {
+        case kindnumora:
+            marks[filecheckresult::numoramark] = true;
+            test(item, item.numoradocument, 6);
+            test(item, item.numoraini, 6);
+            test(item, item.numoraontop, 6);
+            test(item, item.breinixontop, 6);
+            test(item, item.numoralessons, 6);
+            break;
+        case kindcurvix:
+            marks[filecheckresult::curvixmark] = true;
+            test(item, item.curvixdocument, 6);
+            test(item, item.curvixontop, 6);
+            test(item, item.curvixini, 6);
+            test(item, item.curvixlessons, 6);
+            break;
+        case kindassociation:
+            if (!exists(item.associationfile) && !iswebaddress(item.associationfile, true))
+                problem(fileproblem::missingfile, item.caption, item.associationfile, 6);
+            break;
+        case kindmedia:
+            if (item.mediafile.isEmpty())
+                problem(fileproblem::missingmedianame, item.caption, QString(), 0);
+            else if (!exists(item.mediafile) && !iswebaddress(item.mediafile, false))
+                problem(fileproblem::missingfile, item.caption, item.mediafile, 5);
+            break;
+        case kindextraprogram:
+            if (item.extraprogram.isEmpty())
+                problem(fileproblem::missingextraprogram, item.caption, QString(), 0);
+            else
+                test(item, item.extraprogram, 4);
+            test(item, item.extradocument, 5);
+            break;
+        case kindguide:
+            checklinkedguide(item);
+            break;
+        case kindbreinix:
+            marks[filecheckresult::breinixmark] = true;
+            test(item, item.breinixdocument, 5);
+            test(item, item.breinixontop, 6);
+            break;
+        case kindlectoro:
+            marks[filecheckresult::lectoromark] = true;
+            test(item, item.lectorodocument, 5);
+            test(item, item.lectoroontop, 6);
+            break;
+        case kindatlaro:
+            marks[filecheckresult::atlaromark] = true;
+            test(item, item.atlarodocument, 5);
+            test(item, item.atlaroontop, 6);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void checklinkedguide(const tstarter &item)
+    {
+        const QString &name = item.linkedguide;
+        if (name.isEmpty())
+            return;
+        if (!exists(name)) {
+            problem(fileproblem::missingfile, item.caption, name, 5);
+            return;
+        }
+        const QString path = absolutename(name, guide().folder);
+        if (m_result.checkedguides.contains(path.toUpper()))
+            return;
+        guidereadresult read = readguidefile(path);
+        if (!read.doc) {
+            m_result.error = read.error;
+            return;
+        }
+        for (const QString &warning : std::as_const(read.warnings))
+            m_result.warnings.append(QDir::toNativeSeparators(path) + QStringLiteral(": ")
+                                     + QString(warning).replace(QChar(13), u' '));
+        auto frame = std::make_unique<guideframe>();
+        frame->owned = std::move(read.doc);
+        frame->guide = frame->owned.get();
+        frame->name = name;
+        // A guide too new to read comes back without a name; it is still this file.
+        enter(std::move(frame), path);
+    }
+
+    void checkprograms()
+    {
+        static const std::pair<filecheckresult::mark, tsettings::program> order[] = {
+            {filecheckresult::numoramark, tsettings::numora},
+            {filecheckresult::curvixmark, tsettings::gc},
+            {filecheckresult::breinixmark, tsettings::mindmap},
+            {filecheckresult::atlaromark, tsettings::kaart},
+        };
+        for (const auto &[mark, program] : order) {
+            if (!m_result.marks[mark])
+                continue;
+            fileproblem p;
+            p.program = program;
+            const QString &location = m_settings.absolute[program];
+            if (location.isEmpty()) {
+                p.what = fileproblem::programpathempty;
+            } else if (!storedfileexists(location, m_fallback)) {
+                p.what = fileproblem::programunknown;
+                p.name = m_settings.stored[program];
+            } else {
+                continue;
+            }
+            m_result.problems.append(p);
+        }
+    }
+
+    const tsettings &m_settings;
+    filecheckresult &m_result;
+    QString m_fallback;
+    std::vector<std::unique_ptr<guideframe>> m_guides;
+    QList<itemframe> m_stack;
+};
+
+} // namespace
+
+filecheckresult checkguidefiles(const tstartplanning &guide, const tsettings &settings,
+                                const QString &fallbackfolder)
+{
+    filecheckresult result;
+    checker(settings, result).run(guide, fallbackfolder);
+    return result;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/platform.h"
+
+#include <QList>
+#include <QStringList>
+
+// A Platform that starts nothing and records every call, for tests of what would be started.
+class RecordingPlatform : public Platform
+{
+public:
+    struct start
+    {
+        QString commandline;
+        QString workingfolder;
+    };
+    struct open
+    {
+        QUrl target;
+        bool image;
+    };
+
+    bool startcommandline(const QString &commandline, const QString &workingfolder) override
+    {
+        starts.append({commandline, workingfolder});
+        return true;
+    }
+    bool openshell(const QUrl &target, bool image) override
+    {
+        opens.append({target, image});
+        return true;
+    }
+    void beep() override { ++beeps; }
+    QString findprogram(const QString &name) override
+    {
+        searched.append(name);
+        return QString();
+    }
+
+    void clear()
+    {
+        starts.clear();
+        opens.clear();
+        searched.clear();
+        beeps = 0;
+    }
+
+    QList<start> starts;
+    QList<open> opens;
+    QStringList searched;
+    int beeps = 0;
+};

@@ -1,0 +1,261 @@
+#include "documentbuilder.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTextDocumentFragment>
+#include <QTextTable>
+
+#include <algorithm>
+
+namespace richtext {
+
+namespace {
+
+// Beyond these a table is laid out as paragraphs with tab-separated cells, so damaged input
+// can never ask for a grid much larger than the cells it wrote.
+constexpr int maxcolumns = 256;
+constexpr qsizetype gridslack = 1024;
+
+// A picture larger than this many pixels is not decoded; QImageReader's own limit is 256 MB.
+constexpr qint64 maxpixels = 64LL * 1024 * 1024;
+
+} // namespace
+
+documentbuilder::documentbuilder(QTextDocument *doc) : m_doc(doc), m_cursor(doc)
+{
+    m_cursor.movePosition(QTextCursor::End);
+}
+
+documentbuilder::~documentbuilder() = default;
+
+QTextCursor &documentbuilder::cursor()
+{
+    if (m_intable) {
+        begintableifneeded();
+        return m_scratchcursor;
+    }
+    endtableifneeded();
+    return m_cursor;
+}
+
+void documentbuilder::text(const QString &text, const QTextCharFormat &format)
+{
+    if (text.isEmpty())
+        return;
+    cursor().insertText(text, format);
+    m_endedparagraph = false;
+}
+
+QString documentbuilder::addpicture(const QByteArray &bytes, const QImage &image)
+{
+    const QString name = QStringLiteral("routello-picture-%1").arg(++m_picturecount);
+    // JPEG and PNG stay as their own bytes so a writer can store them unchanged; anything
+    // else (BMP, device-independent bitmaps) is kept as the decoded image.
+    if (bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG"))
+        m_doc->addResource(QTextDocument::ImageResource, QUrl(name), bytes);
+    else
+        m_doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    return name;
+}
+
+bool documentbuilder::picture(const QByteArray &bytes, QSizeF size, const QTextCharFormat &format)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize own = reader.size();
+    if (own.isValid() && qint64(own.width()) * own.height() > maxpixels)
+        return false;
+    const QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    QTextImageFormat imageformat;
+    imageformat.merge(format);
+    imageformat.setName(addpicture(bytes, image));
+    if (size.width() > 0 && size.height() > 0) {
+        imageformat.setWidth(size.width());
+        imageformat.setHeight(size.height());
+    }
+    cursor().insertImage(imageformat);
+    m_endedparagraph = false;
+    return true;
+}
+
+void documentbuilder::endparagraph(const QTextBlockFormat &format)
+{
+    QTextCursor &c = cursor();
+    c.setBlockFormat(format);
+    c.insertBlock(format);
+    m_endedparagraph = true;
+}
+
+void documentbuilder::begintableifneeded()
+{
+    if (m_scratch)
+        return;
+    m_scratch = std::make_unique<QTextDocument>();
+    m_scratchcursor = QTextCursor(m_scratch.get());
+    m_rows.clear();
+    m_cells.clear();
+    m_cellstart = 0;
+}
+
+void documentbuilder::endcell(const QTextBlockFormat &format)
+{
+    begintableifneeded();
+    m_scratchcursor.setBlockFormat(format);
+    m_cells.append({m_cellstart, m_scratchcursor.position()});
+    m_scratchcursor.insertBlock();
+    m_cellstart = m_scratchcursor.position();
+    m_endedparagraph = false;
+}
+
+void documentbuilder::endrow(const QVector<celldefinition> &cells)
+{
+    begintableifneeded();
+    if (m_cells.isEmpty() && cells.isEmpty())
+        return;
+    m_rows.append({m_cells, cells});
+    m_cells.clear();
+}
+
+void documentbuilder::endtableifneeded()
+{
+    if (!m_scratch)
+        return;
+    // Cells after the last row mark belong to one more row.
+    if (!m_cells.isEmpty())
+        endrow({});
+    buildtable();
+    m_scratch.reset();
+    m_rows.clear();
+}
+
+void documentbuilder::buildtable()
+{
+    // Logical cells with their grid column, span and content.
+    struct placed
+    {
+        int row, column, rowspan, colspan;
+        cellcontent content;
+    };
+    QVector<int> edges;
+    qsizetype cellcount = 0;
+    for (rowcontent &row : m_rows) {
+        // Edges missing from the definition continue at the last known width.
+        int last = 0;
+        for (qsizetype i = 0; i < row.cells.size(); ++i) {
+            if (i >= row.definitions.size())
+                { celldefinition d; d.right = last + 1440; row.definitions.append(d); }
+            if (row.definitions[i].right <= last)
+                row.definitions[i].right = last + 1;
+            last = row.definitions[i].right;
+            edges.append(last);
+        }
+        cellcount += row.cells.size();
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    const int columns = int(edges.size());
+    const bool griddable = columns > 0 && columns <= maxcolumns
+        && qsizetype(columns) * m_rows.size() <= 8 * cellcount + gridslack;
+
+    QTextCursor scratch(m_scratch.get());
+    auto fragment = [&](const cellcontent &c) {
+        scratch.setPosition(std::min(c.start, m_scratch->characterCount() - 1));
+        scratch.setPosition(std::min(c.end, m_scratch->characterCount() - 1), QTextCursor::KeepAnchor);
+        return QTextDocumentFragment(scratch);
+    };
+
+    if (!griddable) {
+        for (const rowcontent &row : m_rows) {
+            for (qsizetype i = 0; i < row.cells.size(); ++i) {
+                if (i > 0)
+                    m_cursor.insertText(QStringLiteral("\t"));
+                m_cursor.insertFragment(fragment(row.cells[i]));
+            }
+            m_cursor.insertBlock();
+        }
+        m_endedparagraph = true;
+        return;
+    }
+
+    QVector<placed> cells;
+    // Per grid column: the logical cell that a vertical merge in the next row extends.
+    QVector<int> above(columns, -1);
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const rowcontent &row = m_rows[r];
+        QVector<int> current(columns, -1);
+        int left = 0;
+        int previous = -1;
+        for (qsizetype i = 0; i < row.cells.size(); ++i) {
+            const celldefinition &d = row.definitions[i];
+            const int first = int(std::upper_bound(edges.begin(), edges.end(), left) - edges.begin());
+            const int end = int(std::upper_bound(edges.begin(), edges.end(), d.right) - edges.begin());
+            left = d.right;
+            const int span = std::max(1, end - first);
+            if (first >= columns)
+                continue;
+            if (d.mergeprevious && previous == -2)
+                continue; // part of a region merged from above
+            if (d.mergeprevious && previous >= 0) {
+                placed &p = cells[previous];
+                p.colspan = std::min(columns - p.column, p.colspan + span);
+                for (int c = first; c < first + span && c < columns; ++c)
+                    current[c] = previous;
+                continue;
+            }
+            if (d.vmergeabove && above[first] >= 0) {
+                placed &p = cells[above[first]];
+                if (p.row + p.rowspan == r)
+                    ++p.rowspan;
+                for (int c = first; c < first + span && c < columns; ++c)
+                    current[c] = above[first];
+                previous = -2;
+                continue;
+            }
+            cells.append({r, first, 1, std::min(span, columns - first), row.cells[i]});
+            previous = int(cells.size() - 1);
+            for (int c = first; c < first + span && c < columns; ++c)
+                current[c] = previous;
+        }
+        above = current;
+    }
+
+    QTextTableFormat tableformat;
+    tableformat.setBorder(1);
+    tableformat.setCellPadding(2);
+    tableformat.setCellSpacing(0);
+    tableformat.setBorderCollapse(true);
+    QTextTable *table = m_cursor.insertTable(int(m_rows.size()), columns, tableformat);
+    for (const placed &p : cells) {
+        QTextCursor c = table->cellAt(p.row, p.column).firstCursorPosition();
+        c.insertFragment(fragment(p.content));
+    }
+    for (const placed &p : cells)
+        if (p.rowspan > 1 || p.colspan > 1)
+            table->mergeCells(p.row, p.column, p.rowspan, p.colspan);
+    m_cursor = table->lastCursorPosition();
+    m_cursor.movePosition(QTextCursor::NextBlock);
+    m_endedparagraph = true;
+}
+
+void documentbuilder::finish(const QTextBlockFormat &format)
+{
+    m_intable = false;
+    endtableifneeded();
+    QTextBlock last = m_cursor.block();
+    const bool aftertable = QTextCursor(last.previous()).currentTable() != nullptr;
+    if (m_endedparagraph && last.length() == 1 && m_doc->blockCount() > 1 && !aftertable) {
+        // The closing paragraph mark of the last paragraph leaves an empty block behind.
+        QTextCursor c(m_doc);
+        c.movePosition(QTextCursor::End);
+        c.deletePreviousChar();
+        return;
+    }
+    if (!m_endedparagraph)
+        m_cursor.setBlockFormat(format);
+}
+
+} // namespace richtext

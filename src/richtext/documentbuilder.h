@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVector>
+
+#include <memory>
+
+namespace richtext {
+
+// One cell definition of a table row as RTF gives it: right edge and merge marks.
+struct celldefinition
+{
+    int right = 0; // twips from the row's left edge
+    bool mergefirst = false;
+    bool mergeprevious = false;
+    bool vmergefirst = false;
+    bool vmergeabove = false;
+};
+
+// Builds a QTextDocument from runs, paragraphs, pictures and table cells in reading order;
+// shared by the RTF and RVF readers so both make the same kind of document.
+class documentbuilder
+{
+public:
+    explicit documentbuilder(QTextDocument *doc);
+    ~documentbuilder();
+
+    // Whether what comes next belongs to a table cell (RTF \intbl).
+    void setintable(bool intable) { m_intable = intable; }
+
+    void text(const QString &text, const QTextCharFormat &format);
+    // A picture from its file bytes (JPEG, PNG, BMP...); size in pixels, or empty for its own.
+    // Returns false when the bytes are no picture Qt can read.
+    bool picture(const QByteArray &bytes, QSizeF size, const QTextCharFormat &format);
+    // Ends the current paragraph, giving it `format`.
+    void endparagraph(const QTextBlockFormat &format);
+    // Ends a table cell; its last paragraph gets `format`.
+    void endcell(const QTextBlockFormat &format);
+    // Ends a table row with the cell definitions in force.
+    void endrow(const QVector<celldefinition> &cells);
+    // Ends the document; the last paragraph gets `format` when it has any content or is the
+    // only one. A last empty paragraph left by a closing paragraph mark is removed.
+    void finish(const QTextBlockFormat &format);
+
+    int picturecount() const { return m_picturecount; }
+
+private:
+    struct cellcontent
+    {
+        int start = 0;
+        int end = 0;
+    };
+    struct rowcontent
+    {
+        QVector<cellcontent> cells;
+        QVector<celldefinition> definitions;
+    };
+
+    QTextCursor &cursor();
+    void begintableifneeded();
+    void endtableifneeded();
+    void buildtable();
+    QString addpicture(const QByteArray &bytes, const QImage &image);
+
+    QTextDocument *m_doc;
+    QTextCursor m_cursor;
+    bool m_intable = false;
+    bool m_endedparagraph = false;
+    int m_picturecount = 0;
+    // A table is collected in a scratch document, then laid out when its last row is known,
+    // because the column grid comes from all rows' cell edges.
+    std::unique_ptr<QTextDocument> m_scratch;
+    QTextCursor m_scratchcursor;
+    QVector<rowcontent> m_rows;
+    QVector<cellcontent> m_cells;
+    int m_cellstart = 0;
+};
+
+} // namespace richtext

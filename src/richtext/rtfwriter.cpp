@@ -1,0 +1,401 @@
+#include "rtfwriter.h"
+
+#include "editorstylesheet.h"
+#include "imagebytes.h"
+#include "textproperties.h"
+
+#include "model/win1252.h"
+
+#include <QFont>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QVariant>
+
+#include <cmath>
+
+namespace richtext {
+
+namespace {
+
+// Our character style n is \cs(n + csoffset): \s numbers belong to the paragraph styles.
+constexpr int csoffset = 10;
+// Table width when the table sets none, in twips (16 cm).
+constexpr int tablewidth = 9070;
+
+int twips(double pixels) { return int(std::lround(pixels * 15.0)); }
+
+class writer
+{
+public:
+    explicit writer(const QTextDocument &doc) : m_doc(doc) {}
+    QByteArray run();
+
+private:
+    void collect();
+    int fontindex(const QTextCharFormat &f);
+    int colourindex(const QColor &c);
+    void header();
+    void frame(QTextFrame *frame, bool intable);
+    void table(QTextTable *table);
+    void block(const QTextBlock &block, bool intable, bool lastincell);
+    void runformat(const QTextCharFormat &f);
+    void text(const QString &text);
+    void picture(const QTextImageFormat &f);
+    QString family(const QTextCharFormat &f) const;
+
+    const QTextDocument &m_doc;
+    QByteArray m_out;
+    QStringList m_fonts;
+    QList<QRgb> m_colours;
+};
+
+QString writer::family(const QTextCharFormat &f) const
+{
+    const QStringList families = f.fontFamilies().toStringList();
+    if (!families.isEmpty() && !families.first().isEmpty())
+        return families.first();
+    return m_doc.defaultFont().family();
+}
+
+int writer::fontindex(const QTextCharFormat &f)
+{
+    const QString name = family(f);
+    qsizetype i = m_fonts.indexOf(name);
+    if (i < 0) {
+        m_fonts.append(name);
+        i = m_fonts.size() - 1;
+    }
+    return int(i);
+}
+
+int writer::colourindex(const QColor &c)
+{
+    const QRgb rgb = c.rgb() & 0xFFFFFF;
+    qsizetype i = m_colours.indexOf(rgb);
+    if (i < 0) {
+        m_colours.append(rgb);
+        i = m_colours.size() - 1;
+    }
+    return int(i) + 1; // entry 0 is the automatic colour
+}
+
+void writer::collect()
+{
+    m_fonts.append(QStringLiteral("Arial"));
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            fontindex(f);
+            if (f.foreground().style() != Qt::NoBrush)
+                colourindex(f.foreground().color());
+            if (f.background().style() != Qt::NoBrush)
+                colourindex(f.background().color());
+        }
+}
+
+// Text in the header tables: Windows-1252 where it fits, \u otherwise.
+void writer::text(const QString &s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c == '\\' || c == '{' || c == '}') {
+            m_out.append('\\').append(char(c));
+        } else if (c == '\t') {
+            m_out.append("\\tab ");
+        } else if (c == QChar::LineSeparator || c == '\n' || c == QChar::ParagraphSeparator) {
+            m_out.append("\\line ");
+        } else if (c == 0x00A0) {
+            m_out.append("\\~");
+        } else if (c < 0x20 || c == QChar::ObjectReplacementCharacter) {
+            // control characters have no place in RTF text
+        } else if (c < 0x80) {
+            m_out.append(char(c));
+        } else {
+            QByteArray b;
+            if (encodewin1252(QString(QChar(c)), &b)) {
+                m_out.append("\\'").append(QByteArray::number(uchar(b[0]), 16).rightJustified(2, '0'));
+            } else {
+                m_out.append("\\u").append(QByteArray::number(int(qint16(c)))).append('?');
+            }
+        }
+    }
+}
+
+void writer::header()
+{
+    m_out.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl");
+    for (int i = 0; i < m_fonts.size(); ++i) {
+        m_out.append("{\\f").append(QByteArray::number(i)).append("\\fnil\\fcharset0 ");
+        text(m_fonts[i]);
+        m_out.append(";}");
+    }
+    m_out.append("}\n{\\colortbl;");
+    for (QRgb c : m_colours)
+        m_out.append("\\red").append(QByteArray::number(qRed(c)))
+            .append("\\green").append(QByteArray::number(qGreen(c)))
+            .append("\\blue").append(QByteArray::number(qBlue(c))).append(';');
+    m_out.append("}\n{\\stylesheet");
+    const editorstylesheet sheet = editorstylesheet::editor();
+    QStringList paranames = m_doc.property(parastylenamesproperty).toStringList();
+    if (paranames.isEmpty())
+        paranames = sheet.parastylenames();
+    for (int i = 0; i < paranames.size(); ++i) {
+        if (paranames[i].isEmpty())
+            continue;
+        m_out.append("{\\s").append(QByteArray::number(i)).append(' ');
+        text(paranames[i]);
+        m_out.append(";}");
+    }
+    QStringList textnames = m_doc.property(textstylenamesproperty).toStringList();
+    if (textnames.isEmpty())
+        textnames = sheet.textstylenames();
+    for (int i = 0; i < textnames.size(); ++i) {
+        if (textnames[i].isEmpty())
+            continue;
+        m_out.append("{\\*\\cs").append(QByteArray::number(i + csoffset)).append(" \\additive ");
+        text(textnames[i]);
+        m_out.append(";}");
+    }
+    m_out.append("}\n{\\*\\generator routello;}\n");
+    const QBrush background = m_doc.rootFrame()->frameFormat().background();
+    if (background.style() != Qt::NoBrush) {
+        const QColor c = background.color();
+        const int bgr = c.red() | (c.green() << 8) | (c.blue() << 16);
+        m_out.append("\\viewbksp1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv ")
+            .append(QByteArray::number(bgr)).append("}}}}}\n");
+    }
+}
+
+void writer::runformat(const QTextCharFormat &f)
+{
+    m_out.append("\\f").append(QByteArray::number(fontindex(f)));
+    const double points = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
+                                                                     : m_doc.defaultFont().pointSizeF();
+    m_out.append("\\fs").append(QByteArray::number(std::lround(points > 0 ? points * 2 : 20)));
+    if (f.fontWeight() >= QFont::DemiBold)
+        m_out.append("\\b");
+    if (f.fontItalic())
+        m_out.append("\\i");
+    if (f.fontUnderline())
+        m_out.append("\\ul");
+    if (f.fontStrikeOut())
+        m_out.append("\\strike");
+    if (f.verticalAlignment() == QTextCharFormat::AlignSuperScript)
+        m_out.append("\\super");
+    else if (f.verticalAlignment() == QTextCharFormat::AlignSubScript)
+        m_out.append("\\sub");
+    if (f.foreground().style() != Qt::NoBrush)
+        m_out.append("\\cf").append(QByteArray::number(colourindex(f.foreground().color())));
+    if (f.background().style() != Qt::NoBrush)
+        m_out.append("\\chcbpat").append(QByteArray::number(colourindex(f.background().color())));
+    const int style = textstyleof(f);
+    if (style != 0)
+        m_out.append("\\cs").append(QByteArray::number(style + csoffset));
+    m_out.append(' ');
+}
+
+void writer::picture(const QTextImageFormat &f)
+{
+    QByteArray kind;
+    QSize pixels;
+    const QByteArray bytes = imagebytes(m_doc, f.name(), &kind, &pixels);
+    if (bytes.isEmpty())
+        return;
+    const double w = f.width() > 0 ? f.width() : pixels.width();
+    const double h = f.height() > 0 ? f.height() : pixels.height();
+    m_out.append("{\\pict\\").append(kind).append("blip\\picw")
+        .append(QByteArray::number(pixels.width())).append("\\pich")
+        .append(QByteArray::number(pixels.height())).append("\\picwgoal")
+        .append(QByteArray::number(twips(w))).append("\\pichgoal")
+        .append(QByteArray::number(twips(h))).append('\n');
+    const QByteArray hex = bytes.toHex();
+    for (qsizetype i = 0; i < hex.size(); i += 128)
+        m_out.append(hex.constData() + i, std::min<qsizetype>(128, hex.size() - i)).append('\n');
+    m_out.append('}');
+}
+
+void writer::block(const QTextBlock &b, bool intable, bool lastincell)
+{
+    const QTextBlockFormat f = b.blockFormat();
+    m_out.append("\\pard");
+    if (intable)
+        m_out.append("\\intbl");
+    const int style = f.hasProperty(parastyleproperty) ? f.intProperty(parastyleproperty) : 0;
+    m_out.append("\\s").append(QByteArray::number(style));
+    const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
+    if (a & Qt::AlignHCenter)
+        m_out.append("\\qc");
+    else if (a & (Qt::AlignRight))
+        m_out.append("\\qr");
+    else if (a & Qt::AlignJustify)
+        m_out.append("\\qj");
+    else
+        m_out.append("\\ql");
+    const auto length = [&](const char *word, double pixels) {
+        if (pixels != 0)
+            m_out.append('\\').append(word).append(QByteArray::number(twips(pixels)));
+    };
+    length("li", f.leftMargin());
+    length("ri", f.rightMargin());
+    length("fi", f.textIndent());
+    length("sb", f.topMargin());
+    length("sa", f.bottomMargin());
+    switch (f.lineHeightType()) {
+    case QTextBlockFormat::ProportionalHeight:
+        m_out.append("\\sl").append(QByteArray::number(std::lround(f.lineHeight() * 2.4))).append("\\slmult1");
+        break;
+    case QTextBlockFormat::FixedHeight:
+        m_out.append("\\sl-").append(QByteArray::number(twips(f.lineHeight()))).append("\\slmult0");
+        break;
+    case QTextBlockFormat::MinimumHeight:
+        m_out.append("\\sl").append(QByteArray::number(twips(f.lineHeight()))).append("\\slmult0");
+        break;
+    default:
+        break;
+    }
+    for (const QTextOption::Tab &t : f.tabPositions()) {
+        if (t.type == QTextOption::RightTab)
+            m_out.append("\\tqr");
+        else if (t.type == QTextOption::CenterTab)
+            m_out.append("\\tqc");
+        else if (t.type == QTextOption::DelimiterTab)
+            m_out.append("\\tqdec");
+        m_out.append("\\tx").append(QByteArray::number(twips(t.position)));
+    }
+    if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+        m_out.append("\\pagebb");
+    m_out.append(' ');
+
+    QString openlink;
+    for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat cf = fragment.charFormat();
+        const QString href = cf.isAnchor() ? cf.anchorHref() : QString();
+        if (href != openlink) {
+            if (!openlink.isEmpty())
+                m_out.append("}}");
+            if (!href.isEmpty()) {
+                // Quotes cannot be escaped inside a field instruction.
+                QString target = href;
+                target.replace(QLatin1Char('"'), QStringLiteral("%22"));
+                m_out.append("{\\field{\\*\\fldinst{HYPERLINK \"");
+                text(target);
+                m_out.append("\"}}{\\fldrslt");
+            }
+            openlink = href;
+        }
+        m_out.append('{');
+        runformat(cf);
+        const QString t = fragment.text();
+        if (cf.isImageFormat()) {
+            for (qsizetype i = 0; i < t.size(); ++i)
+                picture(cf.toImageFormat());
+        } else {
+            text(t);
+        }
+        m_out.append('}');
+    }
+    if (!openlink.isEmpty())
+        m_out.append("}}");
+    m_out.append(lastincell ? "\\cell\n" : "\\par\n");
+}
+
+void writer::frame(QTextFrame *f, bool intable)
+{
+    for (auto it = f->begin(); !it.atEnd(); ++it) {
+        if (QTextFrame *child = it.currentFrame()) {
+            if (auto *t = qobject_cast<QTextTable *>(child); t && !intable)
+                table(t);
+            else
+                frame(child, intable); // nested tables and frames: their paragraphs
+        } else {
+            block(it.currentBlock(), intable, false);
+        }
+    }
+}
+
+void writer::table(QTextTable *t)
+{
+    const int rows = t->rows();
+    const int columns = t->columns();
+    if (rows <= 0 || columns <= 0)
+        return;
+    QVector<int> edges;
+    const QList<QTextLength> widths = t->format().columnWidthConstraints();
+    int x = 0;
+    for (int c = 0; c < columns; ++c) {
+        int w = tablewidth / columns;
+        if (c < widths.size() && widths[c].type() == QTextLength::FixedLength)
+            w = twips(widths[c].rawValue());
+        else if (c < widths.size() && widths[c].type() == QTextLength::PercentageLength)
+            w = int(tablewidth * widths[c].rawValue() / 100);
+        x += std::max(w, 1);
+        edges.append(x);
+    }
+    for (int r = 0; r < rows; ++r) {
+        m_out.append("\\trowd\\trgaph108");
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r)
+                m_out.append("\\clvmrg");
+            else if (cell.rowSpan() > 1)
+                m_out.append("\\clvmgf");
+            if (cell.column() != c)
+                m_out.append("\\clmrg");
+            else if (cell.columnSpan() > 1)
+                m_out.append("\\clmgf");
+            m_out.append("\\cellx").append(QByteArray::number(edges[c]));
+        }
+        m_out.append('\n');
+        for (int c = 0; c < columns; ++c) {
+            const QTextTableCell cell = t->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c) {
+                m_out.append("\\pard\\intbl\\cell\n");
+                continue;
+            }
+            // The cell's paragraphs; the last one ends the cell.
+            QVector<QTextBlock> blocks;
+            for (auto it = cell.begin(); !it.atEnd(); ++it) {
+                if (QTextFrame *child = it.currentFrame()) {
+                    for (QTextBlock b = child->firstCursorPosition().block();
+                         b.isValid() && b.position() < child->lastPosition(); b = b.next())
+                        blocks.append(b);
+                } else {
+                    blocks.append(it.currentBlock());
+                }
+            }
+            if (blocks.isEmpty()) {
+                m_out.append("\\pard\\intbl\\cell\n");
+                continue;
+            }
+            for (qsizetype i = 0; i < blocks.size(); ++i)
+                block(blocks[i], true, i == blocks.size() - 1);
+        }
+        m_out.append("\\row\n");
+    }
+}
+
+QByteArray writer::run()
+{
+    collect();
+    QByteArray body;
+    // The body first: writing it may still meet formats; then the header before it.
+    m_out.swap(body);
+    frame(m_doc.rootFrame(), false);
+    m_out.swap(body);
+    header();
+    m_out.append(body);
+    m_out.append("}\n");
+    return m_out;
+}
+
+} // namespace
+
+QByteArray rtfwriter::write(const QTextDocument &doc)
+{
+    return writer(doc).run();
+}
+
+} // namespace richtext

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -10,11 +11,13 @@ MakePage::MakePage(QWidget *parent)
     , m_treecolumn(new QWidget(this))
     , m_tree(new QTreeWidget(m_treecolumn))
     , m_propertyarea(new QWidget(this))
+    , m_testfiles(new QPushButton(QStringLiteral("Test files"), m_treecolumn))
 {
     setObjectName(QStringLiteral("makepage"));
     m_treecolumn->setObjectName(QStringLiteral("treecolumn1"));
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_propertyarea->setObjectName(QStringLiteral("propertyarea"));
+    m_testfiles->setObjectName(QStringLiteral("Testfilesbutton"));
 
     m_tree->setColumnCount(1);
     m_tree->header()->hide();
@@ -29,6 +32,7 @@ MakePage::MakePage(QWidget *parent)
     auto *column = new QVBoxLayout(m_treecolumn);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_tree);
+    column->addWidget(m_testfiles);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QPushButton;
 class QTreeWidget;
 
 // The authoring page: the authoring tree in its column, and the area where the selected item's
@@ -15,6 +16,8 @@ public:
     QTreeWidget *tree() const { return m_tree; }
     // Where the property page and the item text editor go.
     QWidget *propertyarea() const { return m_propertyarea; }
+    // "Test files": the file check, as from the menu.
+    QPushButton *testfilesbutton() const { return m_testfiles; }
 
     int treecolumnwidth() const;
     void settreecolumnwidth(int width);
@@ -23,4 +26,5 @@ private:
     QWidget *m_treecolumn;
     QTreeWidget *m_tree;
     QWidget *m_propertyarea;
+    QPushButton *m_testfiles;
 };

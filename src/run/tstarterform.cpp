@@ -4,16 +4,19 @@
 #include "mainmenu.h"
 #include "makepage.h"
 #include "testpage.h"
+#include "tform5.h"
 #include "treestate.h"
 
 #include "model/guidefile.h"
 #include "model/paths.h"
 #include "model/settings.h"
 #include "model/tstartplanning.h"
+#include "platform/desktop/desktopplatform.h"
 #include "widgets/guidelook.h"
 #include "widgets/handcursor.h"
 #include "widgets/messagedialog.h"
 
+#include <QPushButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -40,7 +43,9 @@ TstarterForm::TstarterForm(const QStringList &arguments, QWidget *parent)
     , m_startfolder(QDir::currentPath())
 {
     setObjectName(QStringLiteral("TstarterForm"));
+    m_platform = &DesktopPlatform::instance();
     buildpages();
+    m_form5 = new TForm5(this);
     m_menu = new MainMenu(menuBar(), this);
     connectcommands();
     FormCreate();
@@ -99,12 +104,17 @@ void TstarterForm::buildpages()
     connect(m_tabbar, &QTabBar::currentChanged, this, &TstarterForm::TabSet1Change);
     connect(testtree(), &QTreeWidget::currentItemChanged, this,
         [this](QTreeWidgetItem *current) { TreeView2Change(current); });
+    connect(testtree(), &QTreeWidget::itemDoubleClicked, this, [this] { TreeView2DblClick(); });
+    testtree()->installEventFilter(this);
 }
 
 void TstarterForm::connectcommands()
 {
     m_menu->implement(m_menu->Hoofdmenu1, this, &TstarterForm::Hoofdmenu1Click);
     m_menu->implement(m_menu->Help1, this, &TstarterForm::Help1Click);
+    m_menu->implement(m_menu->Test1, this, &TstarterForm::Test1Click);
+    connect(m_makepage->testfilesbutton(), &QAbstractButton::clicked, this,
+        &TstarterForm::Test1Click);
 }
 
 void TstarterForm::FormCreate()

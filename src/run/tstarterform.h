@@ -10,12 +10,15 @@
 
 class MainMenu;
 class MakePage;
+class Platform;
+class TForm5;
 class QStackedWidget;
 class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TestPage;
 class tstartplanning;
+class tstarter;
 
 // The main window: creates the pages, opens the first guide on its first activation, shows
 // the current guide and moves the author between the authoring page and the test page.
@@ -49,6 +52,26 @@ public:
     void showmainpage();
     bool isfrontpageshown() const;
     bool istestpageshown() const;
+
+    // Starts the selected item of the test tree (double-click or Enter).
+    void TreeView2DblClick();
+    // Opens the guide a guide item links to in place of the current one; false when it could
+    // not be opened (everything then stays as it was).
+    bool openlinkedguide(tstarter *item);
+    // The end item: one level back up the guide chain, or the warning at the top level.
+    void endreturn();
+
+    // The file check of the current guide and its linked guides. `owncontrol` is false when
+    // the zip package runs it, which wants no message when all is well. Afterwards
+    // problemsfound() says whether the results window was shown.
+    void Test1Click() { checkfiles(true); }
+    void checkfiles(bool owncontrol);
+    bool problemsfound() const { return m_problemsfound; }
+    TForm5 *form5() const { return m_form5; }
+
+    // Where items are started; the desktop unless a test puts a fake in its place.
+    Platform &platform() const { return *m_platform; }
+    void setplatform(Platform *platform);
 
     // Closing with a linked guide open returns to its parent instead; true when it did.
     bool returntoparentguide();
@@ -91,6 +114,7 @@ public:
     QPixmap &backgroundbitmap() { return m_backgroundbitmap; }
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -107,6 +131,8 @@ private:
     void TreeView2Change(QTreeWidgetItem *current);
     void Hoofdmenu1Click();
     void Help1Click();
+    // Starts an item of a kind that starts a program or opens a file.
+    void startitem(const tstarter &item, const QString &folder);
 
     QStringList m_arguments;
     QString m_startfolder; // the working folder the program was started in
@@ -119,6 +145,9 @@ private:
     MakePage *m_makepage = nullptr;
     TestPage *m_testpage = nullptr;
     QTabBar *m_tabbar = nullptr;
+    TForm5 *m_form5 = nullptr;
+    Platform *m_platform = nullptr;
+    bool m_problemsfound = false;
 
     bool m_firstactivationdone = false;
     bool m_activationqueued = false;

@@ -1,0 +1,421 @@
+#include "guidebuilder.h"
+#include "../platform/recordingplatform.h"
+
+#include "model/itemkind.h"
+#include "model/settings.h"
+#include "platform/desktop/desktopplatform.h"
+#include "run/currentguide.h"
+#include "run/mainmenu.h"
+#include "run/makepage.h"
+#include "run/tform5.h"
+#include "run/treestate.h"
+#include "run/tstarterform.h"
+#include "widgets/messagedialog.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+
+using adjuster = std::function<void(tstarter &)>;
+Q_DECLARE_METATYPE(adjuster)
+
+// Starting items from the test page of the real main window: what is started or opened, the
+// linked guides opened in place and left again one level at a time, and "Test files".
+class tst_launchform : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        MessageDialog::setInteractive(false);
+        TForm5::setmodal(false);
+        m_home = QDir::currentPath();
+    }
+    void init()
+    {
+        MessageDialog::clearshown();
+        m_fake.clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        setprogramfolder(m_dir->filePath("programma"));
+        QVERIFY(QDir().mkpath(m_dir->filePath("programma")));
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        QDir::setCurrent(m_home);
+        setprogramfolder(QString());
+    }
+
+    void startsByKind_data()
+    {
+        QTest::addColumn<adjuster>("adjust");
+        QTest::addColumn<QString>("started"); // command line, %1 the guide's folder
+        QTest::addColumn<QString>("opened");  // local file or address, %1 the guide's folder
+        QTest::addColumn<bool>("image");
+        QTest::newRow("numora") << adjuster([](tstarter &i) {
+            i.kind = kindnumora;
+            i.numorasection = 0;
+            i.numoradocument = "cijfers.nmr";
+            i.ontopleft = 23, i.ontopwidth = 40, i.ontoptop = 15, i.ontopheight = 35;
+            i.showontop = true;
+        }) << "/opt/basis/NUMORA.EXE 0 \"%1cijfers.nmr\"    L23 W40 T15 H35 TOONINFO" << "" << false;
+        QTest::newRow("extra program") << adjuster([](tstarter &i) {
+            i.kind = kindextraprogram;
+            i.extraprogram = "gimp";
+            i.extradocument = "plaatjes\\a b.png";
+        }) << "gimp \"%1plaatjes/a b.png\"" << "" << false;
+        QTest::newRow("kind 0 starts nothing") << adjuster([](tstarter &i) {
+            i.kind = kindnone;
+            i.numoradocument = "cijfers.nmr";
+        }) << "" << "" << false;
+        QTest::newRow("picture, JPEG any case") << adjuster([](tstarter &i) {
+            i.kind = kindmedia;
+            i.mediafile = "foto 1.JpEg";
+        }) << "" << "%1foto 1.JpEg" << true;
+        QTest::newRow("sound") << adjuster([](tstarter &i) {
+            i.kind = kindmedia;
+            i.mediafile = "geluid.wav";
+        }) << "" << "%1geluid.wav" << false;
+        QTest::newRow("association web address") << adjuster([](tstarter &i) {
+            i.kind = kindassociation;
+            i.associationfile = "http://www.school.nl/les";
+        }) << "" << "http://www.school.nl/les" << false;
+        QTest::newRow("other stored kind") << adjuster([](tstarter &i) { i.kind = 42; })
+                                           << "" << "" << false;
+    }
+    void startsByKind()
+    {
+        QFETCH(adjuster, adjust);
+        QFETCH(QString, started);
+        QFETCH(QString, opened);
+        QFETCH(bool, image);
+        startwith("les map/begin.rto", "A,B", [&](tstartplanning &g) { adjust(*g.root->children[0]); });
+        settings().absolute[tsettings::numora] = "/opt/basis/NUMORA.EXE";
+        const QString folder = m_dir->filePath("les map") + '/';
+
+        doubleclick("A");
+        if (started.isEmpty()) {
+            QVERIFY(m_fake.starts.isEmpty());
+        } else {
+            QCOMPARE(m_fake.starts.size(), 1);
+            QCOMPARE(m_fake.starts[0].commandline, started.arg(folder));
+            QCOMPARE(m_fake.starts[0].workingfolder, folder);
+        }
+        if (opened.isEmpty()) {
+            QVERIFY(m_fake.opens.isEmpty());
+        } else {
+            QCOMPARE(m_fake.opens.size(), 1);
+            const QUrl url = opened.startsWith("http") ? QUrl(opened)
+                                                       : QUrl::fromLocalFile(opened.arg(folder));
+            QCOMPARE(m_fake.opens[0].target, url);
+            QCOMPARE(m_fake.opens[0].image, image);
+        }
+        QVERIFY(MessageDialog::shown().isEmpty());
+        QCOMPARE(QDir::current().canonicalPath(), QDir(folder).canonicalPath());
+    }
+
+    void enterStartsAndIsConsumed()
+    {
+        startwith("begin.rto", "A,B", [](tstartplanning &g) {
+            g.root->children[1]->kind = kindextraprogram;
+            g.root->children[1]->extraprogram = "gimp";
+        });
+        QTreeWidget *test = m_form->testtree();
+        test->setCurrentItem(findnode(test, "B"));
+        QTest::keyClick(test, Qt::Key_Return);
+        QTest::keyClick(test, Qt::Key_Enter);
+        QCOMPARE(m_fake.starts.size(), 2);
+        QTest::keyClick(test, Qt::Key_Up);
+        QCOMPARE(treestate::selectednode(test)->text(0), QStringLiteral("A"));
+        QCOMPARE(m_fake.starts.size(), 2);
+    }
+
+    // The one start of a real program through the window: the recorder gets exactly the
+    // item's arguments, with the guide's folder as its working folder.
+    void realProgramFromTheTestPage()
+    {
+        startwith("les map/begin.rto", "Toets", [](tstartplanning &g) {
+            tstarter *i = g.root->children[0];
+            i->kind = kindlectoro;
+            i->lectorodocument = "toets 1.vrg";
+            i->lectoroontop = "uitleg.rvf";
+            i->ontopleft = 10, i->ontopwidth = -1, i->ontoptop = 20, i->ontopheight = 0;
+            i->showontop = false;
+        });
+        m_form->setplatform(&DesktopPlatform::instance());
+        settings().absolute[tsettings::vragen] = ARGRECORDER;
+        const QString record = m_dir->filePath("record.json");
+        qputenv("ARGRECORDER_OUT", QFile::encodeName(record));
+        doubleclick("Toets");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject got = QJsonDocument::fromJson(file.readAll()).object();
+        QStringList arguments;
+        for (const QJsonValue &v : got.value("arguments").toArray())
+            arguments.append(v.toString());
+        const QString folder = m_dir->filePath("les map");
+        QCOMPARE(arguments, (QStringList{folder + "/toets 1.vrg", folder + "/uitleg.rvf", "L10",
+                                         "T20", "H0", "NOSHOW"}));
+        QCOMPARE(QDir(got.value("workingfolder").toString()).canonicalPath(),
+                 QDir(folder).canonicalPath());
+    }
+
+    void linkedGuideAndEndItem()
+    {
+        QVERIFY(writeguideat(m_dir->filePath("sub/b.rto"), "X,Einde", [](tstartplanning &g) {
+            g.root->children[1]->kind = kindend;
+            g.logbook = true;
+        }));
+        startwith("begin.rto", "P,A(A1),B", [](tstartplanning &g) {
+            g.root->children[1]->kind = kindguide;
+            g.root->children[1]->linkedguide = "SUB\\B.RTO";
+        });
+        tstartplanning *top = currentguide();
+        doubleclick("A");
+
+        tstartplanning *linked = currentguide();
+        QVERIFY(linked != top);
+        QCOMPARE(linked->parentguide, top);
+        QCOMPARE(linked->filename, QStringLiteral("SUB\\B.RTO"));
+        QCOMPARE(top->returnitem->caption, QStringLiteral("A"));
+        QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("X,Einde"));
+        QCOMPARE(shapeof(m_form->authoringtree()), QStringLiteral("X,Einde"));
+        QCOMPARE(treestate::selectednode(m_form->testtree())->text(0), QStringLiteral("X"));
+        QCOMPARE(shapeof(top->root), QStringLiteral("P,A(A1),B")); // kept for the way back
+        QVERIFY(linked->root->children.isEmpty());
+        expectcontrols(false);
+        QVERIFY(m_form->menu()->Logboek1->isChecked());
+        QVERIFY(m_form->istestpageshown());
+        QCOMPARE(QDir::current().canonicalPath(), QDir(m_dir->filePath("sub")).canonicalPath());
+
+        doubleclick("Einde");
+        QCOMPARE(currentguide(), top);
+        QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("P,A(A1),B"));
+        QCOMPARE(treestate::selectednode(m_form->testtree())->text(0), QStringLiteral("A"));
+        QVERIFY(top->root->children.isEmpty());
+        expectcontrols(true);
+        QVERIFY(!m_form->menu()->Logboek1->isChecked());
+        QVERIFY(MessageDialog::shown().isEmpty());
+
+        doubleclick("B");
+        QVERIFY(m_fake.starts.isEmpty());
+    }
+
+    void endItemAtTopWarns()
+    {
+        startwith("begin.rto", "A,Einde", [](tstartplanning &g) {
+            g.root->children[1]->kind = kindend;
+        });
+        tstartplanning *top = currentguide();
+        doubleclick("Einde");
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QCOMPARE(MessageDialog::shown()[0].text, QStringLiteral("Het programma zou nu stoppen"));
+        QCOMPARE(MessageDialog::shown()[0].title, QStringLiteral("Waarschuwing"));
+        QCOMPARE(MessageDialog::shown()[0].buttons, MessageDialog::Buttons(MessageDialog::Ok));
+        QCOMPARE(currentguide(), top);
+        QVERIFY(m_form->isVisible());
+    }
+
+    // Three levels: each end item and each close goes back one level; the controls come
+    // back only at the top.
+    void chainReturnsOneLevelAtATime()
+    {
+        QVERIFY(writeguideat(m_dir->filePath("c.rto"), "C1,CE", [](tstartplanning &g) {
+            g.root->children[1]->kind = kindend;
+        }));
+        QVERIFY(writeguideat(m_dir->filePath("b.rto"), "BL,BE,Weg", [](tstartplanning &g) {
+            g.root->children[0]->kind = kindguide;
+            g.root->children[0]->linkedguide = "c.rto";
+            g.root->children[1]->kind = kindend;
+            g.root->children[2]->kind = kindguide;
+            g.root->children[2]->linkedguide = "bestaat niet.rto";
+        }));
+        startwith("begin.rto", "AL", [](tstartplanning &g) {
+            g.root->children[0]->kind = kindguide;
+            g.root->children[0]->linkedguide = "b.rto";
+        });
+        tstartplanning *a = currentguide();
+        doubleclick("AL");
+        tstartplanning *b = currentguide();
+        doubleclick("BL");
+        QCOMPARE(currentguide()->parentguide, b);
+        doubleclick("CE");
+        QCOMPARE(currentguide(), b);
+        QCOMPARE(b->parentguide, a);
+        expectcontrols(false);
+        QCOMPARE(treestate::selectednode(m_form->testtree())->text(0), QStringLiteral("BL"));
+
+        // A missing guide from a linked guide: a beep, and the chain and controls stay.
+        doubleclick("Weg");
+        QCOMPARE(m_fake.beeps, 1);
+        QCOMPARE(currentguide(), b);
+        QCOMPARE(b->parentguide, a);
+        QVERIFY(b->root->children.isEmpty());
+        QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("BL,BE,Weg"));
+        expectcontrols(false);
+
+        doubleclick("BL");
+        m_form->close();
+        QCOMPARE(currentguide(), b);
+        expectcontrols(false);
+        QVERIFY(m_form->isVisible());
+        m_form->close();
+        QCOMPARE(currentguide(), a);
+        expectcontrols(true);
+        QVERIFY(m_form->isVisible());
+        QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("AL"));
+    }
+
+    void missingLinkedGuideAtTop()
+    {
+        startwith("begin.rto", "A,L(L1)", [](tstartplanning &g) {
+            g.root->children[1]->kind = kindguide;
+            g.root->children[1]->linkedguide = "weg.rto";
+        });
+        tstartplanning *top = currentguide();
+        findnode(m_form->testtree(), "L")->setExpanded(true);
+        doubleclick("L1");
+        doubleclick("L");
+        QCOMPARE(m_fake.beeps, 1);
+        QCOMPARE(currentguide(), top);
+        QCOMPARE(top->returnitem, nullptr);
+        QVERIFY(top->root->children.isEmpty());
+        QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("A,L(L1)"));
+        QCOMPARE(treestate::selectednode(m_form->testtree())->text(0), QStringLiteral("L"));
+        expectcontrols(true);
+        QVERIFY(MessageDialog::shown().isEmpty());
+    }
+
+    void folderAsLinkedGuideBeeps()
+    {
+        QVERIFY(QDir().mkpath(m_dir->filePath("programma/map.rto")));
+        startwith("begin.rto", "L", [](tstartplanning &g) {
+            g.root->children[0]->kind = kindguide;
+            g.root->children[0]->linkedguide = "map.rto"; // a folder, not a guide file
+        });
+        tstartplanning *top = currentguide();
+        doubleclick("L");
+        QCOMPARE(currentguide(), top);
+        QCOMPARE(m_fake.beeps, 1);
+        expectcontrols(true);
+    }
+
+    void testFilesShowsResults()
+    {
+        startwith("begin.rto", "A,B", [](tstartplanning &g) {
+            g.root->children[0]->kind = kindbreinix;
+            g.root->children[0]->breinixdocument = "kaart.bnx";
+            g.root->children[1]->kind = kindmedia;
+        });
+        settings().absolute[tsettings::mindmap].clear();
+        m_form->selecttab(0);
+        QVERIFY(m_form->menu()->Test1->isEnabled());
+        m_form->menu()->Test1->trigger();
+        QVERIFY(m_form->problemsfound());
+        TForm5 *results = m_form->form5();
+        QVERIFY(results->isVisible());
+        QCOMPARE(results->windowTitle(), QStringLiteral("Resultaten controle"));
+        QCOMPARE(results->lines(),
+                 (QStringList{m_dir->filePath("begin.rto").toUpper() + "  A     kaart.bnx",
+                              "B Ontbrekende bestanden",
+                              "Pad naar Mindmap ontbreekt"}));
+        QVERIFY(results->Memo1()->isReadOnly());
+        QTest::mouseClick(results->Button1(), Qt::LeftButton);
+        QVERIFY(!results->isVisible());
+        QVERIFY(currentguide()->root->children.isEmpty());
+        QVERIFY(MessageDialog::shown().isEmpty());
+    }
+
+    void testFilesFindsNothing()
+    {
+        startwith("begin.rto", "A");
+        m_form->makepage()->testfilesbutton()->click();
+        QVERIFY(!m_form->problemsfound());
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QCOMPARE(MessageDialog::shown()[0].text, QStringLiteral("Geen fouten gevonden"));
+        QCOMPARE(MessageDialog::shown()[0].type, MessageDialog::Information);
+        QVERIFY(!m_form->form5()->isVisible());
+
+        // As the zip package runs it: no message.
+        MessageDialog::clearshown();
+        m_form->checkfiles(false);
+        QVERIFY(!m_form->problemsfound());
+        QVERIFY(MessageDialog::shown().isEmpty());
+    }
+
+    void testFilesInAGoneFolder()
+    {
+        startwith("begin.rto", "A");
+        currentguide()->folder = m_dir->filePath("weg") + '/';
+        m_form->menu()->Test1->trigger();
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QCOMPARE(MessageDialog::shown()[0].type, MessageDialog::Error);
+        QVERIFY(MessageDialog::shown()[0].text.contains(m_dir->filePath("weg")));
+        QVERIFY(!m_form->form5()->isVisible());
+        QVERIFY(!m_form->problemsfound());
+
+        // Nothing starts from a guide whose folder is gone, and that is said.
+        MessageDialog::clearshown();
+        m_form->selecttab(1);
+        doubleclick("A");
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QVERIFY(MessageDialog::shown()[0].text.contains(m_dir->filePath("weg")));
+    }
+
+private:
+    void startwith(const QString &name, const QString &shape,
+                   const std::function<void(tstartplanning &)> &adjust = {})
+    {
+        const QString path = m_dir->filePath(name);
+        QVERIFY(writeguideat(path, shape, adjust));
+        m_form = std::make_unique<TstarterForm>(QStringList{path});
+        m_form->setplatform(&m_fake);
+        m_form->resize(900, 500);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QTRY_VERIFY(m_form->firstactivationdone());
+        m_form->selecttab(1);
+        QVERIFY(m_form->istestpageshown());
+        QVERIFY(MessageDialog::shown().isEmpty());
+    }
+
+    void doubleclick(const QString &caption)
+    {
+        QTreeWidget *test = m_form->testtree();
+        QTreeWidgetItem *node = findnode(test, caption);
+        QVERIFY2(node, qPrintable(caption));
+        test->scrollToItem(node);
+        const QPoint at = test->visualItemRect(node).center();
+        QTest::mouseClick(test->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(test->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    void expectcontrols(bool enabled)
+    {
+        QCOMPARE(m_form->tabbar()->isEnabled(), enabled);
+        QCOMPARE(m_form->menu()->Plek1->isEnabled(), enabled && m_form->menu()->isimplemented(m_form->menu()->Plek1));
+        QCOMPARE(m_form->menu()->Open1->isEnabled(), enabled && m_form->menu()->isimplemented(m_form->menu()->Open1));
+        // The entries are disabled while linked even once their commands exist.
+        m_form->menu()->markimplemented(m_form->menu()->Open1);
+        QCOMPARE(m_form->menu()->Open1->isEnabled(), enabled);
+    }
+
+    QString m_home;
+    RecordingPlatform m_fake;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TstarterForm> m_form;
+};
+
+QTEST_MAIN(tst_launchform)
+#include "tst_launchform.moc"

@@ -40,8 +40,13 @@ QTextCursor &documentbuilder::cursor()
 
 void documentbuilder::text(const QString &text, const QTextCharFormat &format)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        // An empty item still gives an empty paragraph its style.
+        QTextCursor &c = cursor();
+        if (c.block().length() == 1)
+            c.setBlockCharFormat(format);
         return;
+    }
     cursor().insertText(text, format);
     m_endedparagraph = false;
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "delphivalue.h"
+
+namespace richtext {
+
+// One component of a TPF0 stream with its properties; children are parsed and dropped.
+struct delphicomponent
+{
+    QString classname;
+    QString name;
+    QVector<delphiproperty> properties;
+};
+
+// Reads Delphi's binary component streaming (TPF0) as the RVF style records hold it. Every
+// length is checked against the input and nesting is bounded; a damaged stream gives false.
+class delphistream
+{
+public:
+    delphistream(const char *data, qsizetype size) : m_data(data), m_size(size) {}
+
+    // 'TPF0' then a component, at the current position.
+    bool readcomponentstream(delphicomponent *out);
+    // A value (type byte and payload), e.g. a bare collection starting with 0x0E.
+    bool readvalue(delphivalue *out, int depth = 0);
+    qsizetype position() const { return m_pos; }
+
+private:
+    bool byte(quint8 *b);
+    bool shortstring(QString *out);
+    bool bytes(qsizetype n, const char **out);
+    bool component(delphicomponent *out, int depth);
+    bool properties(QVector<delphiproperty> *out, int depth);
+
+    const char *m_data;
+    qsizetype m_size;
+    qsizetype m_pos = 0;
+};
+
+} // namespace richtext

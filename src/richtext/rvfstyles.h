@@ -1,0 +1,28 @@
+#pragma once
+
+#include "delphivalue.h"
+#include "parastyle.h"
+#include "textstyle.h"
+
+#include <QColor>
+
+namespace richtext {
+
+// Turns the style collections of an RVF block (TFontInfo and TParaInfo items from a TPF0
+// stream) into text and paragraph styles. Absent properties take the component's defaults.
+class rvfstyles
+{
+public:
+    static textstyle textstylefrom(const QVector<delphiproperty> &item);
+    static parastyle parastylefrom(const QVector<delphiproperty> &item);
+    // A Delphi TColor (vaIdent name or integer $00BBGGRR, or a system colour); invalid for
+    // clNone and clDefault.
+    static QColor colourfrom(const delphivalue &value);
+    // Whether a collection's items look like text styles (else paragraph styles), for a
+    // collection whose property name is not known.
+    static bool looksliketextstyles(const QVector<QVector<delphiproperty>> &members);
+    // Pixels of the style's units; assumed screen pixels at 96 dpi.
+    static double pixels(qint64 units) { return double(units); }
+};
+
+} // namespace richtext

@@ -4,7 +4,8 @@
 
 int FrontPageLayout::titlepoints(int pagewidth)
 {
-    return int(std::lround(pagewidth / 800.0 * 80.0));
+    // Halves go to the even neighbour, as the toolkit's Round does.
+    return int(std::nearbyint(pagewidth / 800.0 * 80.0));
 }
 
 QRect FrontPageLayout::picturerect(QSize page, QSize picture)
@@ -12,7 +13,7 @@ QRect FrontPageLayout::picturerect(QSize page, QSize picture)
     if (picture.width() <= 0 || picture.height() <= 0)
         return QRect();
     const int w = page.width();
-    const int h = int(std::lround(double(w) * picture.height() / picture.width()));
+    const int h = int(std::nearbyint(double(w) * picture.height() / picture.width()));
     return QRect(0, (page.height() - h) / 2, w, h);
 }
 

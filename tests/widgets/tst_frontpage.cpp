@@ -37,7 +37,9 @@ private slots:
         QTest::newRow("800") << 800 << 80;
         QTest::newRow("1024") << 1024 << 102;
         QTest::newRow("1600") << 1600 << 160;
-        QTest::newRow("805 rounds up") << 805 << 81;
+        QTest::newRow("805: a half, to the even 80") << 805 << 80;
+        QTest::newRow("815: a half, to the even 82") << 815 << 82;
+        QTest::newRow("806") << 806 << 81;
     }
     void titlePoints()
     {

@@ -66,7 +66,10 @@ void Tmenuform::prepareplot()
     m.labels = label.height();
     m_page = IntroLayout::compute(client, m_look, m_shown, m_titlebox, m);
 
-    m_offscreen = QImage(client, QImage::Format_RGB32);
+    // As many pixels as the screen shows for the window, so the page stays sharp on HiDPI.
+    const qreal ratio = devicePixelRatioF();
+    m_offscreen = QImage(client * ratio, QImage::Format_RGB32);
+    m_offscreen.setDevicePixelRatio(ratio);
     QPainter p(&m_offscreen);
     IntroPainter::drawpage(p, m_page, m_art);
     m_offscreensize = client;

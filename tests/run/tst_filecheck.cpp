@@ -4,6 +4,8 @@
 #include "model/settings.h"
 #include "run/launch/filecheck.h"
 #include "run/launch/filecheckreport.h"
+#include "run/launch/storedfilefinder.h"
+#include "model/paths.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -152,6 +154,33 @@ private slots:
         const filecheckresult result = check(*guide);
         QVERIFY2(!result.failed(), qPrintable(result.error));
         QCOMPARE(problemlines(result.problems), lines);
+    }
+
+    // The check's fast look-up agrees with absolutename on what exists.
+    void finderAgreesWithAbsolutename_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("exact") << "bestaat.nmr" << true;
+        QTest::newRow("other case") << "PLAATJES\\a.jpg" << true;
+        QTest::newRow("folded") << "eenmap\\..\\.\\bestaat.nmr" << true;
+        QTest::newRow("folded, other case") << "EENMAP\\..\\plaatjes\\A.jpg" << true;
+        QTest::newRow("doubled separators") << "plaatjes\\\\A.JPG" << true;
+        QTest::newRow("missing in a found folder") << "plaatjes\\b.jpg" << false;
+        QTest::newRow("folder") << "Eenmap" << false;
+        QTest::newRow("folder with separator") << "eenmap\\" << false;
+        QTest::newRow("drive") << "C:\\bestaat.nmr" << false;
+        QTest::newRow("network") << "\\\\server\\bestaat.nmr" << false;
+        QTest::newRow("above the root") << "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\.." << false;
+    }
+    void finderAgreesWithAbsolutename()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        storedfilefinder finder;
+        QCOMPARE(finder.exists(name, m_dir->path()), exists);
+        QCOMPARE(finder.exists(name, m_dir->path()), exists); // from its kept listings
+        QCOMPARE(QFileInfo(absolutename(name, m_dir->path())).isFile(), exists);
     }
 
     void subItemsAndOrder()

@@ -1,6 +1,6 @@
 #include "filecheck.h"
 
-#include "storedfileexists.h"
+#include "storedfilefinder.h"
 
 #include "model/guidefile.h"
 #include "model/itemkind.h"
@@ -112,7 +112,7 @@ private:
 
     const guideframe &guide() const { return *m_guides.back(); }
 
-    bool exists(const QString &name) const { return storedfileexists(name, guide().folder); }
+    bool exists(const QString &name) { return m_finder.exists(name, guide().folder); }
 
     void problem(fileproblem::form what, const QString &caption, const QString &name, int blanks)
     {
@@ -235,7 +235,7 @@ private:
             const QString &location = m_settings.absolute[program];
             if (location.isEmpty()) {
                 p.what = fileproblem::programpathempty;
-            } else if (!storedfileexists(location, m_fallback)) {
+            } else if (!m_finder.exists(location, m_fallback)) {
                 p.what = fileproblem::programunknown;
                 p.name = m_settings.stored[program];
             } else {
@@ -248,6 +248,7 @@ private:
     const tsettings &m_settings;
     filecheckresult &m_result;
     QString m_fallback;
+    storedfilefinder m_finder;
     std::vector<std::unique_ptr<guideframe>> m_guides;
     QList<itemframe> m_stack;
 };

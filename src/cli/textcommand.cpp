@@ -3,6 +3,7 @@
 #include "command.h"
 #include "richtext/htmlwriter.h"
 #include "richtext/itemtext.h"
+#include "richtext/plaintext.h"
 
 #include <QFileInfo>
 #include <QTextDocument>
@@ -23,12 +24,6 @@ int textcommand(const QStringList &args)
         out(richtext::htmlwriter::write(doc, QFileInfo(rest.at(0)).fileName()));
         return 0;
     }
-    // Plain text: pictures drop out, line breaks and paragraphs become new lines.
-    QString text = doc.toRawText();
-    text.remove(QChar::ObjectReplacementCharacter);
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QChar::Nbsp, QLatin1Char(' '));
-    out(text.toUtf8() + '\n');
+    out(richtext::plaintext(doc).toUtf8() + '\n');
     return 0;
 }

@@ -233,6 +233,11 @@ void documentbuilder::buildtable()
     tableformat.setCellPadding(2);
     tableformat.setCellSpacing(0);
     tableformat.setBorderCollapse(true);
+    // Qt hangs a table after a paragraph. Our writer writes that paragraph, so the empty one
+    // its closing mark opened goes, unless there is nothing before it to hang the table on.
+    const QTextBlock previous = m_cursor.block().previous();
+    if (m_cursor.block().length() == 1 && previous.isValid() && !QTextCursor(previous).currentTable())
+        m_cursor.deletePreviousChar();
     QTextTable *table = m_cursor.insertTable(int(m_rows.size()), columns, tableformat);
     for (const placed &p : cells) {
         QTextCursor c = table->cellAt(p.row, p.column).firstCursorPosition();

@@ -87,6 +87,8 @@ private slots:
     void roundtrippicture();
     void roundtriptable();
     void roundtripbackground();
+    void rewritingisstable_data();
+    void rewritingisstable();
     void readforeign_data();
     void readforeign();
     void readforeignstyles();
@@ -337,6 +339,29 @@ void tst_rtf::roundtripbackground()
     QScopedPointer<QTextDocument> back(readback(doc, nullptr));
     QVERIFY(back);
     QCOMPARE(back->rootFrame()->frameFormat().background().color(), QColor(255, 255, 0));
+}
+
+void tst_rtf::rewritingisstable_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::newRow("table first and last") << QByteArray("{\\rtf1 \\trowd\\cellx1000\\cellx2000 \\pard\\intbl a\\cell b\\cell\\row}");
+    QTest::newRow("table after an empty paragraph") << QByteArray("{\\rtf1 a\\par\\par\\trowd\\cellx1000 \\pard\\intbl b\\cell\\row"
+        "\\trowd\\cellx1000 \\pard\\intbl c\\cell\\row\\pard\\par\\trowd\\cellx1000 \\pard\\intbl d\\cell\\row}");
+    QTest::newRow("empty paragraphs") << QByteArray("{\\rtf1 \\par\\par x\\par\\par}");
+    QTest::newRow("link and picture") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt {\\b l}{\\i k}}}{\\pict\\pngblip "
+        + pngbytes(QSize(2, 2), Qt::red).toHex() + "}}");
+}
+
+void tst_rtf::rewritingisstable()
+{
+    // Our RTF read and written again gives the same bytes: nothing grows or drifts.
+    QFETCH(QByteArray, rtf);
+    QTextDocument first;
+    QVERIFY(rtfreader::read(rtf, &first));
+    const QByteArray once = rtfwriter::write(first);
+    QTextDocument second;
+    QVERIFY(rtfreader::read(once, &second));
+    QCOMPARE(QString::fromLatin1(rtfwriter::write(second)), QString::fromLatin1(once));
 }
 
 void tst_rtf::readforeign_data()

@@ -1,0 +1,46 @@
+// Feeds arbitrary bytes to the RVF reader, then writes what it made as RTF and HTML and reads
+// that RTF back: the reader stays inside its input and skips what it does not know.
+#include "richtext/htmlwriter.h"
+#include "richtext/rtfreader.h"
+#include "richtext/rtfwriter.h"
+#include "richtext/rvfreader.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QTextDocument>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "rvf_fuzzer: %s\n", what);
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QTextDocument doc;
+    richtext::rvfreader::read(input, &doc);
+    check(doc.characterCount() <= qsizetype(size) + 2, "the document is larger than its input");
+    const QByteArray written = richtext::rtfwriter::write(doc);
+    richtext::htmlwriter::write(doc);
+    QTextDocument back;
+    check(richtext::rtfreader::read(written, &back), "our RTF of an RVF block does not read");
+    return 0;
+}

@@ -47,16 +47,28 @@ const char *iconvname(int codepage)
     }
 }
 
-// One converter per code page for the life of the thread; iconv_open is slow.
+// One converter per code page for the life of the thread, since iconv_open is slow; closed
+// when the thread ends.
+struct converters
+{
+    std::map<int, iconv_t> open;
+    ~converters()
+    {
+        for (const auto &c : open)
+            if (c.second != iconv_t(-1))
+                iconv_close(c.second);
+    }
+};
+
 iconv_t converter(int codepage)
 {
-    thread_local std::map<int, iconv_t> open;
-    auto it = open.find(codepage);
-    if (it != open.end())
+    thread_local converters cache;
+    auto it = cache.open.find(codepage);
+    if (it != cache.open.end())
         return it->second;
     const char *name = iconvname(codepage);
     iconv_t cd = name ? iconv_open("UTF-16LE", name) : iconv_t(-1);
-    open.emplace(codepage, cd);
+    cache.open.emplace(codepage, cd);
     return cd;
 }
 

@@ -6,7 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
+AboutBox::AboutBox(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutbox"));
     setWindowTitle(QStringLiteral("Info"));

@@ -52,8 +52,8 @@ void IntroPainter::drawpage(QPainter &p, const IntroLayout::page &page, const ar
     p.fillRect(QRect(QPoint(0, 0), page.client), IntroLayout::pagecolour());
     p.setRenderHint(QPainter::Antialiasing);
 
-    p.setPen(QPen(IntroLayout::framecolour(), page.framepen, Qt::SolidLine, Qt::FlatCap,
-        Qt::RoundJoin));
+    p.setPen(
+        QPen(IntroLayout::framecolour(), page.framepen, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(IntroLayout::framepath(page.framecorners));
 
@@ -97,8 +97,8 @@ void IntroPainter::drawstars(QPainter &p, const IntroLayout::page &page)
         if (page.look == IntroLayout::Look::first)
             tekenster2(p, s, IntroLayout::framecolour(), IntroLayout::pagecolour());
         else
-            tekenster(p, s, page.client.width(), IntroLayout::framecolour(),
-                IntroLayout::pagecolour());
+            tekenster(
+                p, s, page.client.width(), IntroLayout::framecolour(), IntroLayout::pagecolour());
     }
 }
 
@@ -128,8 +128,8 @@ void IntroPainter::tekenster2(
     }
 }
 
-void IntroPainter::tekenster(QPainter &p, const IntroLayout::star &s, int width,
-    const QColor &outer, const QColor &inner)
+void IntroPainter::tekenster(
+    QPainter &p, const IntroLayout::star &s, int width, const QColor &outer, const QColor &inner)
 {
     p.setPen(QPen(outer, 1));
     p.setBrush(outer);

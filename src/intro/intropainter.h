@@ -32,8 +32,8 @@ public:
     static void drawstars(QPainter &p, const IntroLayout::page &page);
 
     // `tekenster2`: a big star with its symbol; `tekenster`: a small star.
-    static void tekenster2(QPainter &p, const IntroLayout::star &s, const QColor &outer,
-        const QColor &inner);
+    static void tekenster2(
+        QPainter &p, const IntroLayout::star &s, const QColor &outer, const QColor &inner);
     static void tekenster(QPainter &p, const IntroLayout::star &s, int width, const QColor &outer,
         const QColor &inner);
 };

@@ -14,7 +14,8 @@
 #include <QPainter>
 #include <QUrl>
 
-Tmenuform::Tmenuform(QWidget *parent) : QWidget(parent)
+Tmenuform::Tmenuform(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("menuform"));
     setWindowTitle(caption().trimmed());
@@ -47,7 +48,10 @@ void Tmenuform::setmainwindowfactory(std::function<int()> factory)
     m_factory = std::move(factory);
 }
 
-void Tmenuform::resetbuttons() { m_shown = IntroLayout::defaultslots(); }
+void Tmenuform::resetbuttons()
+{
+    m_shown = IntroLayout::defaultslots();
+}
 
 void Tmenuform::prepareplot()
 {
@@ -107,13 +111,12 @@ void Tmenuform::keyPressEvent(QKeyEvent *event)
     update();
 }
 
-int Tmenuform::shownbuttonat(QPoint point) const
+int Tmenuform::shownbuttonat(QPoint point)
 {
-    // The squares of the page as it is shown (computed on the last paint, or now).
-    if (m_offscreensize != size()) {
-        auto *self = const_cast<Tmenuform *>(this);
-        self->prepareplot();
-    }
+    // The squares of the page as it is shown: from the last paint, or now when the size
+    // has changed since.
+    if (m_offscreensize != size())
+        prepareplot();
     const int slot = IntroLayout::buttonat(m_page, point);
     return slot > 0 && m_shown[std::size_t(slot - 1)] ? slot : 0;
 }

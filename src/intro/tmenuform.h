@@ -51,7 +51,7 @@ private:
     void prepareplot();
     void buttonclick(int slot);
     void startmainwindow();
-    int shownbuttonat(QPoint point) const;
+    int shownbuttonat(QPoint point);
 
     IntroLayout::Look m_look = IntroLayout::Look::first;
     IntroLayout::buttonset m_shown {};

@@ -16,8 +16,8 @@ public:
     // Null when the place has neither, or when neither can be decoded. A transparent place
     // lets the colour of a bitmap's bottom-left pixel show what lies beneath; JPEG pictures
     // have no transparent colour.
-    static QImage load(const std::optional<QByteArray> &bitmap, const tjpegplaatje *jpeg,
-        transparency t = opaque);
+    static QImage load(
+        const std::optional<QByteArray> &bitmap, const tjpegplaatje *jpeg, transparency t = opaque);
 
     // The picture with every pixel of the bottom-left pixel's colour made transparent.
     static QImage withtransparentcolour(const QImage &image);

@@ -1,6 +1,9 @@
 #include "headerlayout.h"
 
-QRect HeaderLayout::leftrect() { return QRect(inset, inset, leftwidth, leftheight); }
+QRect HeaderLayout::leftrect()
+{
+    return QRect(inset, inset, leftwidth, leftheight);
+}
 
 QRect HeaderLayout::clockrect(int width)
 {

@@ -8,7 +8,10 @@ namespace
 {
 
 // Halves go to the even neighbour, as the toolkit's Round does (62.5 points is 62).
-int roundtoint(double v) { return int(std::nearbyint(v)); }
+int roundtoint(double v)
+{
+    return int(std::nearbyint(v));
+}
 
 // A point of a star arm: tangential offset j, radial offset r, arm k (0 points down).
 QPoint armpoint(QPoint c, int k, int j, int r)
@@ -29,7 +32,10 @@ QPolygon starpolygon(QPoint c, const std::array<std::pair<int, int>, N> &arm)
 }
 
 // Angle of a screen vector as QPainterPath::arcTo counts it (degrees, counter-clockwise).
-double angleof(QPointF v) { return std::atan2(-v.y(), v.x()) * 180 / M_PI; }
+double angleof(QPointF v)
+{
+    return std::atan2(-v.y(), v.x()) * 180 / M_PI;
+}
 
 QPointF unitvector(QPointF from, QPointF to)
 {
@@ -45,7 +51,10 @@ int IntroLayout::titlepoints(Look look, int width)
     return roundtoint((look == Look::first ? 40 : 35) * scalex(width));
 }
 
-int IntroLayout::labelpoints(int width) { return roundtoint(10 * scalex(width)); }
+int IntroLayout::labelpoints(int width)
+{
+    return roundtoint(10 * scalex(width));
+}
 
 int IntroLayout::titleboxright(int width, int firsttitlewidth)
 {
@@ -53,8 +62,8 @@ int IntroLayout::titleboxright(int width, int firsttitlewidth)
     return firsttitlewidth + d + 2 * (d / 3);
 }
 
-IntroLayout::page IntroLayout::compute(QSize client, Look look, const buttonset &shown,
-    int titlebox, const metrics &m)
+IntroLayout::page IntroLayout::compute(
+    QSize client, Look look, const buttonset &shown, int titlebox, const metrics &m)
 {
     page p;
     const int W = client.width();
@@ -82,8 +91,8 @@ IntroLayout::page IntroLayout::compute(QSize client, Look look, const buttonset 
         bt.slot = slot;
         bt.rect = QRect(x - side, bottom - side, side, side);
         const int middle = (bt.rect.top() + bottom) / 2 - m.labels / 2;
-        bt.iconrect = QRect(bt.rect.left() + (side - iconsize) / 2, middle - iconsize / 2,
-            iconsize, iconsize);
+        bt.iconrect = QRect(
+            bt.rect.left() + (side - iconsize) / 2, middle - iconsize / 2, iconsize, iconsize);
         bt.labeltop = qMax(bottom - roundtoint(1.5 * m.labelh), bt.rect.top() + m.labelS);
         p.buttons << bt;
         x -= side + d / 3;
@@ -105,8 +114,8 @@ IntroLayout::page IntroLayout::compute(QSize client, Look look, const buttonset 
 
     p.titlepoints = titlepoints(look, W);
     p.labelpoints = labelpoints(W);
-    const int titletop = look == Look::first ? 5 * d / 2 - m.titleH + 3
-                                             : 5 * d / 2 + 5 - m.titleH + 3;
+    const int titletop
+        = look == Look::first ? 5 * d / 2 - m.titleH + 3 : 5 * d / 2 + 5 - m.titleH + 3;
     p.title = QPoint(d + 3, titletop);
 
     if (look == Look::first) {
@@ -165,8 +174,8 @@ QPainterPath IntroLayout::framepath(const QList<QPoint> &corners, int radius)
             path.moveTo(start);
         else
             path.lineTo(start);
-        path.arcTo(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
-            from, sweep);
+        path.arcTo(
+            QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), from, sweep);
     }
     path.closeSubpath();
     return path;
@@ -174,7 +183,8 @@ QPainterPath IntroLayout::framepath(const QList<QPoint> &corners, int radius)
 
 QPolygon IntroLayout::bigstarouter(QPoint centre, int a)
 {
-    return starpolygon<5>(centre, { { { 12, a }, { 3, a - 3 }, { 0, a - 8 }, { -3, a - 3 }, { -12, a } } });
+    return starpolygon<5>(
+        centre, { { { 12, a }, { 3, a - 3 }, { 0, a - 8 }, { -3, a - 3 }, { -12, a } } });
 }
 
 QPolygon IntroLayout::bigstarinner(QPoint centre, int a)

@@ -85,8 +85,8 @@ public:
     static int titleboxright(int width, int firsttitlewidth);
 
     // Everything the page shows. `titlebox` is T as the first look computed it.
-    static page compute(QSize client, Look look, const buttonset &shown, int titlebox,
-        const metrics &m);
+    static page compute(
+        QSize client, Look look, const buttonset &shown, int titlebox, const metrics &m);
 
     // The four row centres that the small stars sit on.
     static std::array<int, 4> rowcentres(int width, int height, int bottomstrip);

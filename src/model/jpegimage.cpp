@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+// After jpeglib.h, whose types it uses.
 #include <jerror.h>
 
 namespace

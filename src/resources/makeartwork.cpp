@@ -84,8 +84,8 @@ QImage front()
         p.drawLine(f, f - QPointF(0, 60 * s));
         p.setPen(Qt::NoPen);
         p.setBrush(colours[i]);
-        p.drawPolygon(QPolygonF({ f - QPointF(0, 60 * s), f - QPointF(-34 * s, 50 * s),
-            f - QPointF(0, 40 * s) }));
+        p.drawPolygon(QPolygonF(
+            { f - QPointF(0, 60 * s), f - QPointF(-34 * s, 50 * s), f - QPointF(0, 40 * s) }));
     }
     // Trees.
     for (const QPointF t : { QPointF(120, 330), QPointF(190, 300), QPointF(700, 320),
@@ -113,8 +113,8 @@ QImage graph()
     p.setPen(QPen(QColor(60, 60, 60), 2));
     p.drawLine(10, h - 15, w - 8, h - 15);
     p.drawLine(20, h - 8, 20, 6);
-    const QColor bars[] = { QColor(241, 153, 20), QColor(70, 130, 210), QColor(60, 170, 90),
-        QColor(220, 70, 60) };
+    const QColor bars[]
+        = { QColor(241, 153, 20), QColor(70, 130, 210), QColor(60, 170, 90), QColor(220, 70, 60) };
     for (int i = 0; i < 4; ++i) {
         const int bh = 25 + (i * 37) % 60;
         p.fillRect(QRect(34 + i * 22, h - 15 - bh, 16, bh), bars[i]);
@@ -142,8 +142,8 @@ QImage mindmap()
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(120, 50);
-    const QPointF leaves[] = { { 30, 20 }, { 30, 80 }, { 210, 20 }, { 210, 80 }, { 120, 10 },
-        { 120, 90 } };
+    const QPointF leaves[]
+        = { { 30, 20 }, { 30, 80 }, { 210, 20 }, { 210, 80 }, { 120, 10 }, { 120, 90 } };
     const QColor colours[] = { QColor(241, 153, 20), QColor(60, 170, 90), QColor(70, 130, 210),
         QColor(220, 70, 60), QColor(150, 90, 190), QColor(0, 150, 160) };
     for (int i = 0; i < 6; ++i) {
@@ -208,8 +208,8 @@ QImage starticon()
 
 bool save(const QImage &image, const QString &path, const char *format)
 {
-    const QImage out = qstrcmp(format, "JPEG") == 0 ? image.convertToFormat(QImage::Format_RGB32)
-                                                    : image;
+    const QImage out
+        = qstrcmp(format, "JPEG") == 0 ? image.convertToFormat(QImage::Format_RGB32) : image;
     if (!out.save(path, format, 88)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;

@@ -5,7 +5,8 @@
 
 #include <cmath>
 
-AnalogClock::AnalogClock(QWidget *parent) : QWidget(parent)
+AnalogClock::AnalogClock(QWidget *parent)
+    : QWidget(parent)
 {
     m_source = [] { return QTime::currentTime(); };
     m_timer.setSingleShot(true);
@@ -38,9 +39,15 @@ double AnalogClock::hourangle(const QTime &t)
     return (t.hour() % 12) * 30.0 + t.minute() * 0.5 + t.second() / 120.0;
 }
 
-double AnalogClock::minuteangle(const QTime &t) { return t.minute() * 6.0 + t.second() * 0.1; }
+double AnalogClock::minuteangle(const QTime &t)
+{
+    return t.minute() * 6.0 + t.second() * 0.1;
+}
 
-double AnalogClock::secondangle(const QTime &t) { return t.second() * 6.0; }
+double AnalogClock::secondangle(const QTime &t)
+{
+    return t.second() * 6.0;
+}
 
 void AnalogClock::showEvent(QShowEvent *event)
 {

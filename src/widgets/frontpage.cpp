@@ -12,7 +12,8 @@ static void loadartwork()
     Q_INIT_RESOURCE(artwork);
 }
 
-FrontPage::FrontPage(QWidget *parent) : QWidget(parent)
+FrontPage::FrontPage(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("voorpagina"));
     m_picture = builtinpicture();

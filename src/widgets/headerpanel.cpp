@@ -13,7 +13,8 @@
 #include <QResizeEvent>
 #include <qdrawutil.h>
 
-HeaderPanel::HeaderPanel(QWidget *parent) : QWidget(parent)
+HeaderPanel::HeaderPanel(QWidget *parent)
+    : QWidget(parent)
 {
     setObjectName(QStringLiteral("headerpanel"));
     setFixedHeight(HeaderLayout::height);
@@ -71,8 +72,7 @@ void HeaderPanel::toonkop(const tstartplanning &guide)
     arrange();
 
     m_centretitles = guide.centretitles;
-    const std::array<int, linecount> lefts { guide.titleleft1, guide.titleleft2,
-        guide.titleleft3 };
+    const std::array<int, linecount> lefts { guide.titleleft1, guide.titleleft2, guide.titleleft3 };
     const std::array<int, linecount> tops { guide.titletop1, guide.titletop2, guide.titletop3 };
     for (int i = 0; i < linecount; ++i)
         m_lines[std::size_t(i)]->move(lefts[std::size_t(i)], tops[std::size_t(i)]);
@@ -121,11 +121,17 @@ void HeaderPanel::centrelines(int centre)
 void HeaderPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    formresize();
+}
+
+void HeaderPanel::formresize()
+{
     arrange();
     if (m_centretitles) {
         const HeaderLayout::parts p = HeaderLayout::arrange(width(), m_left->isVisibleTo(this),
             m_middle->isVisibleTo(this), m_right->isVisibleTo(this), m_clock->isVisibleTo(this));
         centrelines(HeaderLayout::centreonresize(p));
+        update();
     }
 }
 

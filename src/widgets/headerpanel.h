@@ -27,6 +27,11 @@ public:
     void toonkop(const tstartplanning &guide);
     // Shows and colours the clock and moves it to the right end.
     void toonklok(const tstartplanning &guide);
+    // What a resize of the main window does to the header: the right-hand parts to the right
+    // end and, when the guide centres its titles, the lines centred by the resize rule. The
+    // header does it on its own resizes; the main window calls it when showing a guide ends
+    // without a change of size.
+    void formresize();
     // Writes the title lines' current positions into the guide (when it is saved).
     void storetitlepositions(tstartplanning &guide) const;
 

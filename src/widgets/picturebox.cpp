@@ -3,7 +3,10 @@
 #include <QPainter>
 
 // Transparent pixels show the parent: the box paints no background of its own.
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { }
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+}
 
 void PictureBox::setpicture(const QImage &picture)
 {

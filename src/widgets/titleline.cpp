@@ -2,7 +2,8 @@
 
 #include <QMouseEvent>
 
-TitleLine::TitleLine(QWidget *parent) : QLabel(parent)
+TitleLine::TitleLine(QWidget *parent)
+    : QLabel(parent)
 {
     setMargin(0);
     setIndent(0);

@@ -97,8 +97,8 @@ private slots:
         QCOMPARE(p.buttons[0].labeltop, qMax(637 - 24, 574 + 16));
 
         // Only shown slots take room: with all five, slot 5 is right-most.
-        const IntroLayout::page all = IntroLayout::compute(QSize(1024, 768), Look::first,
-            { true, true, true, true, true }, 400, somemetrics());
+        const IntroLayout::page all = IntroLayout::compute(
+            QSize(1024, 768), Look::first, { true, true, true, true, true }, 400, somemetrics());
         QCOMPARE(all.buttons.size(), 5);
         QCOMPARE(all.buttons[0].slot, 5);
         QCOMPARE(all.buttons[0].rect.right() + 1, 973);
@@ -113,14 +113,14 @@ private slots:
         QTest::addColumn<Look>("look");
         QTest::addColumn<QList<QPoint>>("corners");
         // T = 400, S = leftmost button (750) - 2 x (d / 3) = 716.
-        QTest::newRow("first look") << Look::first
-                                    << QList<QPoint> { { 25, 153 }, { 400, 153 }, { 400, 51 },
-                                           { 999, 51 }, { 999, 539 }, { 716, 539 },
-                                           { 716, 641 }, { 25, 641 } };
-        QTest::newRow("second look") << Look::second
-                                     << QList<QPoint> { { 25, 153 }, { 400, 153 }, { 400, 51 },
-                                            { 999, 51 }, { 999, 615 }, { 716, 615 },
-                                            { 716, 717 }, { 25, 717 } };
+        QTest::newRow("first look")
+            << Look::first
+            << QList<QPoint> { { 25, 153 }, { 400, 153 }, { 400, 51 }, { 999, 51 }, { 999, 539 },
+                   { 716, 539 }, { 716, 641 }, { 25, 641 } };
+        QTest::newRow("second look")
+            << Look::second
+            << QList<QPoint> { { 25, 153 }, { 400, 153 }, { 400, 51 }, { 999, 51 }, { 999, 615 },
+                   { 716, 615 }, { 716, 717 }, { 25, 717 } };
     }
     void frame()
     {
@@ -146,7 +146,8 @@ private slots:
                 const QPointF q = path.pointAtPercent(i / 4000.0);
                 nearest = qMin(nearest, std::hypot(q.x() - corner.x(), q.y() - corner.y()));
             }
-            QVERIFY2(qAbs(nearest - 42 * (M_SQRT2 - 1)) < 0.5, qPrintable(QString::number(nearest)));
+            QVERIFY2(
+                qAbs(nearest - 42 * (M_SQRT2 - 1)) < 0.5, qPrintable(QString::number(nearest)));
         }
     }
 

@@ -126,10 +126,10 @@ private slots:
             QCOMPARE(shot.pixelColor(b.rect.left(), b.rect.center().y()), orange);
             QCOMPARE(shot.pixelColor(b.rect.left() + 10, b.rect.center().y()), QColor(Qt::white));
             const QImage icon = IntroArtwork::icon(IntroPainter::iconname(b.slot));
-            QVERIFY(near(shot.pixelColor(b.iconrect.topLeft() + QPoint(11, 3)),
-                icon.pixelColor(11, 3)));
-            QVERIFY(holds(shot, QRect(b.rect.left(), b.labeltop, b.rect.width(), 14),
-                QColor(0, 0, 255)));
+            QVERIFY(near(
+                shot.pixelColor(b.iconrect.topLeft() + QPoint(11, 3)), icon.pixelColor(11, 3)));
+            QVERIFY(holds(
+                shot, QRect(b.rect.left(), b.labeltop, b.rect.width(), 14), QColor(0, 0, 255)));
         }
 
         // The navy title at the left of the top band.
@@ -144,8 +144,8 @@ private slots:
         QCOMPARE(shot.pixelColor(765, 169 + 100), pagecolour);
         QVERIFY(holds(shot, QRect(776, 143, 3, 3), QColor(0, 0, 255)));
         const IntroLayout::star &circle = page.stars[1];
-        QVERIFY(holds(shot, QRect(circle.centre.x() + 37, circle.centre.y() - 1, 3, 3),
-            QColor(0, 0, 255)));
+        QVERIFY(holds(
+            shot, QRect(circle.centre.x() + 37, circle.centre.y() - 1, 3, 3), QColor(0, 0, 255)));
         QCOMPARE(shot.pixelColor(page.stars[0].centre), pagecolour); // no symbol
 
         QVERIFY(shot.save(QCoreApplication::applicationDirPath() + "/intro-1024x768.png"));
@@ -290,7 +290,8 @@ private slots:
         QTest::mouseClick(intro.get(), Qt::LeftButton, {}, intro->page().buttons[1].rect.center());
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(catcher.urls,
-            QList<QUrl> { QUrl::fromLocalFile(QStringLiteral("/opt/maakroutello/maakroutello.html")) });
+            QList<QUrl> {
+                QUrl::fromLocalFile(QStringLiteral("/opt/maakroutello/maakroutello.html")) });
         QVERIFY(intro->isVisible());
     }
 

@@ -146,8 +146,8 @@ private slots:
         const unsigned char cyan[4] = { 0, 255, 255, 255 };
         const QImage c = JpegImage::decode(cmykjpeg(24, 16, cyan));
         QCOMPARE(c.size(), QSize(24, 16));
-        QVERIFY2(near(c.pixelColor(12, 8), QColor(0, 255, 255)),
-            qPrintable(c.pixelColor(12, 8).name()));
+        QVERIFY2(
+            near(c.pixelColor(12, 8), QColor(0, 255, 255)), qPrintable(c.pixelColor(12, 8).name()));
     }
 
     void refusesDamage_data()

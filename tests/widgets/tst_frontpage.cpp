@@ -55,10 +55,13 @@ private slots:
         QTest::addColumn<QSize>("page");
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<QRect>("expected");
-        QTest::newRow("taller page") << QSize(1024, 700) << QSize(800, 500) << QRect(0, 30, 1024, 640);
+        QTest::newRow("taller page")
+            << QSize(1024, 700) << QSize(800, 500) << QRect(0, 30, 1024, 640);
         // The picture higher than the page: centred, so it starts above the page.
-        QTest::newRow("flat page") << QSize(800, 300) << QSize(800, 500) << QRect(0, -100, 800, 500);
-        QTest::newRow("rounded height") << QSize(1001, 600) << QSize(3, 1) << QRect(0, 133, 1001, 334);
+        QTest::newRow("flat page")
+            << QSize(800, 300) << QSize(800, 500) << QRect(0, -100, 800, 500);
+        QTest::newRow("rounded height")
+            << QSize(1001, 600) << QSize(3, 1) << QRect(0, 133, 1001, 334);
         QTest::newRow("no picture") << QSize(800, 600) << QSize() << QRect();
     }
     void pictureRect()

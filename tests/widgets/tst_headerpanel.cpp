@@ -77,8 +77,8 @@ private slots:
         auto g = guide();
         g->leftbitmap = encode(framedblock(QSize(188, 111)), "BMP");
         g->leftjpeg = std::make_unique<tjpegplaatje>(encode(filled({ 50, 50 }, Qt::red), "JPEG"));
-        g->middlejpeg = std::make_unique<tjpegplaatje>(
-            encode(filled({ 40, 20 }, QColor(0, 0, 255)), "JPEG"));
+        g->middlejpeg
+            = std::make_unique<tjpegplaatje>(encode(filled({ 40, 20 }, QColor(0, 0, 255)), "JPEG"));
         HeaderPanel header;
         header.resize(1024, HeaderLayout::height);
         header.prepare(*g);
@@ -107,7 +107,8 @@ private slots:
     void placeWithoutPictureIsHidden()
     {
         auto g = guide();
-        g->rightjpeg = std::make_unique<tjpegplaatje>(encode(filled({ 188, 113 }, Qt::red), "JPEG"));
+        g->rightjpeg
+            = std::make_unique<tjpegplaatje>(encode(filled({ 188, 113 }, Qt::red), "JPEG"));
         HeaderPanel header;
         header.resize(1024, HeaderLayout::height);
         header.leftpicture()->setpicture(filled({ 10, 10 }, Qt::black));
@@ -194,7 +195,8 @@ private slots:
         if (left)
             g->leftjpeg = std::make_unique<tjpegplaatje>(encode(filled({ 9, 9 }, Qt::red), "JPEG"));
         if (right)
-            g->rightjpeg = std::make_unique<tjpegplaatje>(encode(filled({ 9, 9 }, Qt::red), "JPEG"));
+            g->rightjpeg
+                = std::make_unique<tjpegplaatje>(encode(filled({ 9, 9 }, Qt::red), "JPEG"));
         HeaderPanel header;
         header.resize(600, HeaderLayout::height);
         header.show(); // a hidden widget gets its resize only when shown
@@ -220,6 +222,9 @@ private slots:
         header.prepare(*g);
         const TitleLine *line = header.titleline(0);
         QCOMPARE(line->x(), (8 + 858) / 2 - line->width() / 2);
+        // Showing a guide ends with the resize rule, even when the size stays the same.
+        header.formresize();
+        QCOMPARE(line->x(), 858 / 2 - line->width() / 2);
         header.resize(1000, HeaderLayout::height);
         QCOMPARE(line->x(), 834 / 2 - line->width() / 2);
     }
@@ -257,8 +262,8 @@ private slots:
         QVERIFY(line->dragging());
         QTest::mouseRelease(line, Qt::LeftButton, {}, line->mapFrom(&header, drop));
         QVERIFY(!line->dragging());
-        const QPoint expected = moves ? QPoint(201, 11) + drop - (QPoint(201, 11) + grip)
-                                      : QPoint(201, 11);
+        const QPoint expected
+            = moves ? QPoint(201, 11) + drop - (QPoint(201, 11) + grip) : QPoint(201, 11);
         QCOMPARE(line->pos(), expected);
         QCOMPARE(moved.count(), moves ? 1 : 0);
 

@@ -26,11 +26,13 @@ struct errormanager {
 
 void nomessage(j_common_ptr) { }
 
-// Turns one row of CMYK (in place) into RGBX.
+// Turns one row of CMYK (in place) into the pixels of a Format_RGB32 image.
 void cmyktorgb(unsigned char *row, int width, bool inverted)
 {
-    for (int x = 0; x < width; ++x, row += 4) {
-        int c = row[0], m = row[1], y = row[2], k = row[3];
+    auto *pixels = reinterpret_cast<QRgb *>(row);
+    for (int x = 0; x < width; ++x) {
+        const unsigned char *ink = row + 4 * x;
+        int c = ink[0], m = ink[1], y = ink[2], k = ink[3];
         if (!inverted) {
             c = 255 - c;
             m = 255 - m;
@@ -38,10 +40,7 @@ void cmyktorgb(unsigned char *row, int width, bool inverted)
             k = 255 - k;
         }
         // Inverted values: 255 means no ink.
-        row[0] = static_cast<unsigned char>(c * k / 255);
-        row[1] = static_cast<unsigned char>(m * k / 255);
-        row[2] = static_cast<unsigned char>(y * k / 255);
-        row[3] = 255;
+        pixels[x] = qRgb(c * k / 255, m * k / 255, y * k / 255);
     }
 }
 
@@ -94,13 +93,19 @@ QImage JpegImage::decode(const QByteArray &file)
         jpeg_destroy_decompress(&info);
         return QImage();
     }
-    // libjpeg turns every colour space but CMYK into RGB itself; CMYK rows are turned into RGB
-    // here (Adobe writes the channels inverted).
+    // libjpeg writes every colour space but CMYK straight in the byte order of Format_RGB32
+    // (0xffRRGGBB words, its unused byte set to 0xff), so the picture is never copied; CMYK rows
+    // are turned into RGB here (Adobe writes the channels inverted).
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-    info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBX;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    const J_COLOR_SPACE rgb32 = JCS_EXT_BGRX;
+#else
+    const J_COLOR_SPACE rgb32 = JCS_EXT_XRGB;
+#endif
+    info.out_color_space = cmyk ? JCS_CMYK : rgb32;
     jpeg_start_decompress(&info);
 
-    image = new QImage(int(info.output_width), int(info.output_height), QImage::Format_RGBX8888);
+    image = new QImage(int(info.output_width), int(info.output_height), QImage::Format_RGB32);
     if (image->isNull())
         errorexit(reinterpret_cast<j_common_ptr>(&info));
     while (info.output_scanline < info.output_height) {
@@ -113,7 +118,7 @@ QImage JpegImage::decode(const QByteArray &file)
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
 
-    QImage result = image->convertToFormat(QImage::Format_RGB32);
+    QImage result = std::move(*image);
     delete image;
     return result;
 }

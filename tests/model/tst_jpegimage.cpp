@@ -119,6 +119,7 @@ private slots:
         const QImage original = quarters(size.width(), size.height());
         const QImage decoded = JpegImage::decode(qtjpeg(original, progressive));
         QCOMPARE(decoded.size(), size);
+        QCOMPARE(decoded.format(), QImage::Format_RGB32);
         const int w = size.width(), h = size.height();
         // Sample well inside each quarter, away from the blocks that straddle the edges.
         for (const QPoint p : { QPoint(w / 4, h / 4), QPoint(3 * w / 4, h / 4),

@@ -16,8 +16,9 @@ namespace {
 constexpr int maxcolumns = 256;
 constexpr qsizetype gridslack = 1024;
 
-// A picture larger than this many pixels is not decoded; QImageReader's own limit is 256 MB.
-constexpr qint64 maxpixels = 64LL * 1024 * 1024;
+// A picture larger than this many pixels is not decoded. Compressed pictures expand by
+// nature, so this is the one allocation not bounded by the input's size (128 MB at most).
+constexpr qint64 maxpixels = 32LL * 1024 * 1024;
 
 } // namespace
 
@@ -70,7 +71,7 @@ bool documentbuilder::picture(const QByteArray &bytes, QSizeF size, const QTextC
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize own = reader.size();
-    if (own.isValid() && qint64(own.width()) * own.height() > maxpixels)
+    if (!own.isValid() || qint64(own.width()) * own.height() > maxpixels)
         return false;
     const QImage image = reader.read();
     if (image.isNull())

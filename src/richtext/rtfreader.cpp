@@ -176,6 +176,7 @@ private:
     celldefinition m_nextcell;
     bool m_background = false;
     QColor m_backgroundcolour;
+    bool m_pagebreak = false; // a \page before the paragraph being read
 };
 
 void parser::run()
@@ -599,9 +600,10 @@ void parser::controlword(QByteArrayView word, bool hasparam, int param)
             endparagraph();
         break;
     case rtfkeyword::page:
+        // Kept as a break before the next paragraph.
         if (textlike) {
             endparagraph();
-            // A page break is kept as a break before the next paragraph.
+            m_pagebreak = true;
         }
         break;
     case rtfkeyword::line:
@@ -911,7 +913,7 @@ QTextBlockFormat parser::blockformat() const
             tabs.append(QTextOption::Tab(twipstopixels(t.position), t.type));
         f.setTabPositions(tabs);
     }
-    if (pa.pagebreak)
+    if (pa.pagebreak || m_pagebreak)
         f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     if (pa.style >= 0) {
         const int number = parastylenumber(pa.style);
@@ -936,6 +938,7 @@ void parser::endparagraph()
     flushrun();
     m_build.setintable(top().para.intable);
     m_build.endparagraph(blockformat());
+    m_pagebreak = false;
 }
 
 void parser::finishentry()

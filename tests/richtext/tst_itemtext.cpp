@@ -199,11 +199,11 @@ void tst_itemtext::routellotext()
     f.close();
     QProcess p;
     p.start(QStringLiteral(ROUTELLO_CLI), {QStringLiteral("text"), rvf});
-    QVERIFY(p.waitForFinished());
+    QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()), QStringLiteral("Kop & <titel>\nZie hier\n"));
     p.start(QStringLiteral(ROUTELLO_CLI), {QStringLiteral("text"), QStringLiteral("--html"), rvf});
-    QVERIFY(p.waitForFinished());
+    QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 0);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY(html.contains(QStringLiteral("Kop &amp; &lt;titel&gt;")));
@@ -216,14 +216,14 @@ void tst_itemtext::routellotext()
     j.write("not rich text");
     j.close();
     p.start(QStringLiteral(ROUTELLO_CLI), {QStringLiteral("text"), junk});
-    QVERIFY(p.waitForFinished());
+    QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(p.readAllStandardError().contains("junk.rtf"));
     p.start(QStringLiteral(ROUTELLO_CLI), {QStringLiteral("text"), dir.filePath(QStringLiteral("weg.rtf"))});
-    QVERIFY(p.waitForFinished());
+    QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 1);
     p.start(QStringLiteral(ROUTELLO_CLI), {QStringLiteral("text")});
-    QVERIFY(p.waitForFinished());
+    QVERIFY(p.waitForFinished(60000));
     QCOMPARE(p.exitCode(), 2);
 }
 

@@ -397,6 +397,8 @@ void tst_rtf::readforeign_data()
     QTest::newRow("paragraphs and line breaks")
         << QByteArray("{\\rtf1 een\\par twee\\line drie\\tab vier\\par}")
         << QStringLiteral("een\ntwee\u2028drie\tvier") << QStringList();
+    QTest::newRow("page break")
+        << QByteArray("{\\rtf1 een\\page twee\\par}") << QStringLiteral("een\ntwee") << QStringList();
     QTest::newRow("deep nesting")
         << QByteArray("{\\rtf1 a" + QByteArray(5000, '{') + "b" + QByteArray(5000, '}') + "c}")
         << QStringLiteral("ac") << QStringList();
@@ -412,6 +414,8 @@ void tst_rtf::readforeign()
     QCOMPARE(doc.toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')), text);
     if (!runs.isEmpty())
         QCOMPARE(::runs(doc), runs);
+    if (QTest::currentDataTag() == QLatin1String("page break"))
+        QVERIFY(doc.lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
 }
 
 void tst_rtf::readforeignstyles()

@@ -41,6 +41,7 @@ private:
     void table(QTextTable *table);
     void block(const QTextBlock &block, bool intable, bool lastincell);
     void runformat(const QTextCharFormat &f);
+    void stylelook(const textstyle &style);
     void text(const QString &text);
     void picture(const QTextImageFormat &f);
     QString family(const QTextCharFormat &f) const;
@@ -84,6 +85,10 @@ int writer::colourindex(const QColor &c)
 void writer::collect()
 {
     m_fonts.append(QStringLiteral("Arial"));
+    // The style sheet names the colours of the editor's styles.
+    for (const textstyle &t : editorstylesheet::editor().text)
+        if (t.colour.isValid())
+            colourindex(t.colour);
     for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat f = it.fragment().charFormat();
@@ -154,7 +159,11 @@ void writer::header()
     for (int i = 0; i < textnames.size(); ++i) {
         if (textnames[i].isEmpty())
             continue;
-        m_out.append("{\\*\\cs").append(QByteArray::number(i + csoffset)).append(" \\additive ");
+        m_out.append("{\\*\\cs").append(QByteArray::number(i + csoffset)).append(" \\additive");
+        // The editor's own styles carry their look, so a word processor shows them alike.
+        if (i < sheet.text.size() && sheet.text[i].name == textnames[i])
+            stylelook(sheet.text[i]);
+        m_out.append(' ');
         text(textnames[i]);
         m_out.append(";}");
     }
@@ -166,6 +175,18 @@ void writer::header()
         m_out.append("\\viewbksp1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv ")
             .append(QByteArray::number(bgr)).append("}}}}}\n");
     }
+}
+
+void writer::stylelook(const textstyle &style)
+{
+    if (style.bold)
+        m_out.append("\\b");
+    if (style.italic)
+        m_out.append("\\i");
+    if (style.underline)
+        m_out.append("\\ul");
+    if (style.colour.isValid())
+        m_out.append("\\cf").append(QByteArray::number(colourindex(style.colour)));
 }
 
 void writer::runformat(const QTextCharFormat &f)

@@ -43,19 +43,18 @@ QStringList foldedparts(const QString &path)
 enum class kind { none, file, folder };
 
 // One stat, without QFileInfo's path cleaning: the check asks this for every name of a guide.
-kind lookup(const QString &path)
+kind lookup(const char *path)
 {
     struct stat buffer;
-    if (::stat(QFile::encodeName(path).constData(), &buffer) != 0)
+    if (::stat(path, &buffer) != 0)
         return kind::none;
     return S_ISDIR(buffer.st_mode) ? kind::folder : kind::file;
 }
 
-bool needsfolding(const QString &path)
+bool needsfolding(const QByteArray &path)
 {
-    return path.contains(QLatin1String("/./")) || path.contains(QLatin1String("/../"))
-        || path.endsWith(QLatin1String("/.")) || path.endsWith(QLatin1String("/.."))
-        || path.contains(QLatin1String("//"));
+    return path.contains("/./") || path.contains("/../") || path.endsWith("/.")
+        || path.endsWith("/..") || path.contains("//");
 }
 
 } // namespace
@@ -64,16 +63,28 @@ bool storedfilefinder::exists(const QString &name, const QString &basefolder)
 {
     if (name.isEmpty() || hasdriveletter(name) || isnetworkname(name))
         return false;
-    QString path = name;
-    path.replace(u'\\', u'/');
-    if (!path.startsWith(u'/'))
-        path.prepend(basefolder.endsWith(u'/') ? basefolder : basefolder + u'/');
-
-    // Most names exist as written: one look-up.
-    if (!needsfolding(path)) {
-        if (const kind found = lookup(path); found != kind::none)
+    // Most names exist as written: one look-up, on a path built in place. A '\\' byte is
+    // never part of a longer character in the system's encoding, so it can be swapped as a byte.
+    const bool relative = !name.startsWith(u'\\') && !name.startsWith(u'/');
+    if (relative && basefolder != m_base) {
+        m_base = basefolder;
+        m_encodedbase = QFile::encodeName(basefolder.endsWith(u'/') ? basefolder : basefolder + u'/');
+    }
+    const qsizetype start = relative ? m_encodedbase.size() : 0;
+    m_path.truncate(0);
+    if (relative)
+        m_path.append(m_encodedbase);
+    m_path.append(QFile::encodeName(name));
+    std::replace(m_path.begin() + start, m_path.end(), '\\', '/');
+    if (!needsfolding(m_path)) {
+        if (const kind found = lookup(m_path.constData()); found != kind::none)
             return found == kind::file;
     }
+
+    QString path = name;
+    path.replace(u'\\', u'/');
+    if (relative)
+        path.prepend(basefolder.endsWith(u'/') ? basefolder : basefolder + u'/');
     const QStringList parts = foldedparts(path);
     if (parts.isEmpty())
         return false; // the root is a folder

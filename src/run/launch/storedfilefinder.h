@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -23,4 +24,7 @@ private:
     const listing &listingof(const QString &folder);
 
     QHash<QString, listing> m_listings; // by folder
+    QString m_base;           // the last base folder, and its encoded form with a '/'
+    QByteArray m_encodedbase;
+    QByteArray m_path; // reused for every look-up
 };

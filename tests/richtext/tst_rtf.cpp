@@ -94,6 +94,7 @@ private slots:
     void readforeignstyles();
     void readpicturekinds();
     void readmergedtable();
+    void truncatedeverywhere();
     void damagedinput_data();
     void damagedinput();
 };
@@ -477,6 +478,32 @@ void tst_rtf::readmergedtable()
     QCOMPARE(table->cellAt(1, 0).columnSpan(), 2);
     QCOMPARE(table->cellAt(1, 2).firstCursorPosition().block().text(), QStringLiteral("f"));
     QCOMPARE(doc.lastBlock().text(), QStringLiteral("na"));
+}
+
+void tst_rtf::truncatedeverywhere()
+{
+    // A document with every kind of content, cut after each byte: no crash, and never a
+    // document larger than the bytes it came from.
+    QTextDocument doc;
+    QTextCursor c(&doc);
+    QTextCharFormat link = styled(4);
+    link.setAnchor(true);
+    link.setAnchorHref(QStringLiteral("http://a.nl/"));
+    c.insertText(QStringLiteral("Kop €"), styled(1));
+    c.insertText(QStringLiteral("link"), link);
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("p")), pngbytes(QSize(3, 3), Qt::red));
+    QTextImageFormat image;
+    image.setName(QStringLiteral("p"));
+    c.insertImage(image);
+    QTextTable *t = c.insertTable(2, 2);
+    t->mergeCells(0, 0, 1, 2);
+    t->cellAt(1, 1).firstCursorPosition().insertText(QStringLiteral("cel"));
+    const QByteArray whole = rtfwriter::write(doc);
+    for (qsizetype n = 0; n < whole.size(); ++n) {
+        QTextDocument part;
+        rtfreader::read(whole.left(n), &part);
+        QVERIFY(part.characterCount() <= n + 2);
+    }
 }
 
 void tst_rtf::damagedinput_data()

@@ -39,8 +39,31 @@ QTextCursor &documentbuilder::cursor()
     return m_cursor;
 }
 
-void documentbuilder::text(const QString &text, const QTextCharFormat &format)
+namespace {
+
+// Characters that QTextDocument gives a meaning of its own (frame marks, the picture mark,
+// paragraph ends) or that have no place in text: read input never gets to make structure.
+QString cleaned(const QString &text)
 {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == 0xFDD0 || u == 0xFDD1 || u == QChar::ObjectReplacementCharacter || u == 0xFEFF)
+            continue;
+        if (u == '\n' || u == '\r' || u == QChar::ParagraphSeparator || u == 0x0B || u == 0x0C)
+            out.append(QChar(QChar::LineSeparator));
+        else if (u >= 0x20 || u == '\t')
+            out.append(c);
+    }
+    return out;
+}
+
+} // namespace
+
+void documentbuilder::text(const QString &raw, const QTextCharFormat &format)
+{
+    const QString text = cleaned(raw);
     if (text.isEmpty()) {
         // An empty item still gives an empty paragraph its style.
         QTextCursor &c = cursor();

@@ -398,6 +398,9 @@ void tst_rtf::readforeign_data()
     QTest::newRow("paragraphs and line breaks")
         << QByteArray("{\\rtf1 een\\par twee\\line drie\\tab vier\\par}")
         << QStringLiteral("een\ntwee\u2028drie\tvier") << QStringList();
+    QTest::newRow("characters with a meaning in Qt")
+        << QByteArray("{\\rtf1 a\\u64976?b\\u64977?c\\u65532?d\\u8233?e\\u10?f\\u0?g\\u65279?h}")
+        << QStringLiteral("ab") + QStringLiteral("cd\u2028e\u2028fgh") << QStringList();
     QTest::newRow("page break")
         << QByteArray("{\\rtf1 een\\page twee\\par}") << QStringLiteral("een\ntwee") << QStringList();
     QTest::newRow("deep nesting")

@@ -137,7 +137,8 @@ bool TstarterForm::openlinkedguide(tstarter *item)
     };
 
     const QString path = absolutename(item->linkedguide, basefolder(*remembered));
-    if (item->linkedguide.isEmpty() || !QFileInfo(path).isFile()) {
+    const QFileInfo info(path);
+    if (item->linkedguide.isEmpty() || !info.exists() || info.isDir()) {
         platform().beep();
         return fail();
     }

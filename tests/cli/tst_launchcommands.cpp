@@ -2,6 +2,7 @@
 #include "model/itemkind.h"
 #include "model/tstartplanning.h"
 #include "tempguide.h"
+#include "../run/unixsocket.h"
 
 #include <QFile>
 #include <QProcess>
@@ -177,6 +178,19 @@ private slots:
                                 "Drie Ontbrekende bestanden\n"
                                 "Pad naar Curvix ontbreekt\n"
                                 "Programma weg\\b.exe onbekend\n"));
+    }
+
+    void checkEndsOnAnUnreadableLinkedGuide()
+    {
+        QVERIFY(makesocket(m_dir->filePath("b.rto")));
+        QVERIFY(writeguide(m_dir->filePath("a.rto"), {"L", "M"}, [](int n, tstarter &i) {
+            i.kind = n == 0 ? kindguide : kindmedia;
+            i.linkedguide = "b.rto";
+        }));
+        const run r = routello({"check", "a.rto"}, m_dir->path());
+        QCOMPARE(r.exitcode, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.contains(QFile::encodeName(m_dir->filePath("b.rto"))), r.err.constData());
     }
 
     void wrongUse_data()

@@ -7,6 +7,8 @@
 #include "run/launch/storedfilefinder.h"
 #include "model/paths.h"
 
+#include "unixsocket.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -297,12 +299,9 @@ private slots:
 
     void unreadableLinkedGuideEndsTheCheck()
     {
+        // A socket is there but cannot be opened as a file, whoever runs the test.
         const QString b = m_dir->filePath("b.rto");
-        QVERIFY(writeguideat(b, "K"));
-        QVERIFY(QFile::setPermissions(b, QFileDevice::Permissions()));
-        QFile probe(b);
-        if (probe.open(QIODevice::ReadOnly))
-            QSKIP("this user can read any file");
+        QVERIFY(makesocket(b));
         auto guide = saved("L,M", "a.rto", [](tstartplanning &g) {
             g.root->children[0]->kind = kindguide;
             g.root->children[0]->linkedguide = "b.rto";
@@ -310,7 +309,7 @@ private slots:
         });
         const filecheckresult result = check(*guide);
         QVERIFY(result.failed());
-        QVERIFY2(result.error.contains("b.rto"), qPrintable(result.error));
+        QVERIFY2(result.error.contains(b), qPrintable(result.error));
     }
 
     void unsavedGuideUsesTheFallbackFolder()

@@ -1,4 +1,5 @@
 #include "guidebuilder.h"
+#include "unixsocket.h"
 #include "../platform/recordingplatform.h"
 
 #include "model/itemkind.h"
@@ -299,7 +300,7 @@ private slots:
 
     void folderAsLinkedGuideBeeps()
     {
-        QVERIFY(QDir().mkpath(m_dir->filePath("programma/map.rto")));
+        QVERIFY(QDir().mkpath(m_dir->filePath("map.rto")));
         startwith("begin.rto", "L", [](tstartplanning &g) {
             g.root->children[0]->kind = kindguide;
             g.root->children[0]->linkedguide = "map.rto"; // a folder, not a guide file
@@ -308,6 +309,22 @@ private slots:
         doubleclick("L");
         QCOMPARE(currentguide(), top);
         QCOMPARE(m_fake.beeps, 1);
+        expectcontrols(true);
+    }
+
+    void unreadableLinkedGuideDoesNotBeep()
+    {
+        QVERIFY(makesocket(m_dir->filePath("b.rto")));
+        startwith("begin.rto", "L", [](tstartplanning &g) {
+            g.root->children[0]->kind = kindguide;
+            g.root->children[0]->linkedguide = "b.rto";
+        });
+        tstartplanning *top = currentguide();
+        doubleclick("L");
+        QCOMPARE(currentguide(), top);
+        QCOMPARE(m_fake.beeps, 0);
+        QVERIFY(MessageDialog::shown().isEmpty());
+        QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("L"));
         expectcontrols(true);
     }
 

@@ -23,7 +23,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int guides = 10;
 constexpr int itemsperguide = 5000;
@@ -163,11 +164,11 @@ int main(int argc, char **argv)
     const double check = median(checktimes);
     const double loop = median(looptimes);
     std::printf("file check: %d guides x %d items, %lld names, %d problems, %lld guides checked\n",
-                guides, itemsperguide, static_cast<long long>(paths.size()), problems,
-                static_cast<long long>(checked));
+        guides, itemsperguide, static_cast<long long>(paths.size()), problems,
+        static_cast<long long>(checked));
     std::printf("checkguidefiles      %9.1f ms\n", check);
-    std::printf("QFileInfo::exists    %9.1f ms  (%lld found)\n", loop,
-                static_cast<long long>(found));
+    std::printf(
+        "QFileInfo::exists    %9.1f ms  (%lld found)\n", loop, static_cast<long long>(found));
     std::printf("ratio                %9.2f x  (target 1.5 x)\n", check / loop);
     return problems == 0 && checked == guides && found == paths.size() ? 0 : 1;
 }

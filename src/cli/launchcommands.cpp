@@ -15,10 +15,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace {
-
-struct launchargs
+namespace
 {
+
+struct launchargs {
     QString ini;
     QString file;
 };
@@ -111,7 +111,7 @@ int commandlinescommand(const QStringList &args)
         if (item == guide.root)
             return;
         text += (item->caption + u'\t' + QString::number(item->kind) + u'\t'
-                 + itemcommandline(*item, guide.folder) + u'\n')
+            + itemcommandline(*item, guide.folder) + u'\n')
                     .toUtf8();
     });
     out(text);
@@ -123,8 +123,7 @@ int checkcommand(const QStringList &args)
     guidereadresult read;
     if (const int status = prepare(args, "check verwacht [--ini INI] BESTAND", read); status >= 0)
         return status;
-    const filecheckresult result
-        = checkguidefiles(*read.doc, settings(), QDir::currentPath());
+    const filecheckresult result = checkguidefiles(*read.doc, settings(), QDir::currentPath());
     for (const QString &warning : result.warnings)
         err(warning);
     if (result.failed()) {

@@ -4,8 +4,7 @@
 #include <QStringList>
 
 // One program start as the system receives it: program, arguments and working folder.
-struct processcall
-{
+struct processcall {
     QString program;
     QStringList arguments;
     QString workingfolder;

@@ -6,7 +6,7 @@ QString findprogram(const QString &name, const QStringList &paths)
 {
     if (name.isEmpty())
         return QString();
-    QStringList candidates{name, name.toLower(), name.toUpper()};
+    QStringList candidates { name, name.toLower(), name.toUpper() };
     if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) {
         const QString base = name.chopped(4);
         candidates << base << base.toLower() << base.toUpper();

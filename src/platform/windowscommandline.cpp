@@ -1,8 +1,12 @@
 #include "windowscommandline.h"
 
-namespace {
+namespace
+{
 
-bool isseparator(QChar c) { return c == u' ' || c == u'\t'; }
+bool isseparator(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 } // namespace
 

@@ -16,13 +16,13 @@
 #include "widgets/handcursor.h"
 #include "widgets/messagedialog.h"
 
-#include <QPushButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -113,8 +113,8 @@ void TstarterForm::connectcommands()
     m_menu->implement(m_menu->Hoofdmenu1, this, &TstarterForm::Hoofdmenu1Click);
     m_menu->implement(m_menu->Help1, this, &TstarterForm::Help1Click);
     m_menu->implement(m_menu->Test1, this, &TstarterForm::Test1Click);
-    connect(m_makepage->testfilesbutton(), &QAbstractButton::clicked, this,
-        &TstarterForm::Test1Click);
+    connect(
+        m_makepage->testfilesbutton(), &QAbstractButton::clicked, this, &TstarterForm::Test1Click);
 }
 
 void TstarterForm::FormCreate()

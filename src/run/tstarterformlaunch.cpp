@@ -28,7 +28,8 @@
 #include <QTabBar>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 // The folder stored names are taken against: the guide's, else the current directory.
 QString basefolder(const tstartplanning &guide)

@@ -9,25 +9,23 @@
 class RecordingPlatform : public Platform
 {
 public:
-    struct start
-    {
+    struct start {
         QString commandline;
         QString workingfolder;
     };
-    struct open
-    {
+    struct open {
         QUrl target;
         bool image;
     };
 
     bool startcommandline(const QString &commandline, const QString &workingfolder) override
     {
-        starts.append({commandline, workingfolder});
+        starts.append({ commandline, workingfolder });
         return true;
     }
     bool openshell(const QUrl &target, bool image) override
     {
-        opens.append({target, image});
+        opens.append({ target, image });
         return true;
     }
     void beep() override { ++beeps; }

@@ -23,33 +23,33 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QStringList>("words");
         QTest::newRow("empty") << "" << QStringList();
-        QTest::newRow("program only") << "prog.exe" << QStringList{"prog.exe"};
+        QTest::newRow("program only") << "prog.exe" << QStringList { "prog.exe" };
         QTest::newRow("runs of blanks make no empty arguments")
-            << "p 0 /les/a.nmr    L23 W40" << QStringList{"p", "0", "/les/a.nmr", "L23", "W40"};
+            << "p 0 /les/a.nmr    L23 W40" << QStringList { "p", "0", "/les/a.nmr", "L23", "W40" };
         QTest::newRow("quoted program and argument")
             << "\"/opt/basis software/B.exe\"  \"/les/mijn doc.bnx\" NOSHOW"
-            << QStringList{"/opt/basis software/B.exe", "/les/mijn doc.bnx", "NOSHOW"};
+            << QStringList { "/opt/basis software/B.exe", "/les/mijn doc.bnx", "NOSHOW" };
         QTest::newRow("line starting with a blank has no program")
-            << " /les/t.vrg " << QStringList{"", "/les/t.vrg"};
+            << " /les/t.vrg " << QStringList { "", "/les/t.vrg" };
         QTest::newRow("program ends at its closing quote")
-            << "\"a b\"c d" << QStringList{"a b", "c", "d"};
+            << "\"a b\"c d" << QStringList { "a b", "c", "d" };
         QTest::newRow("program keeps backslashes")
-            << "C:\\prog\\x.exe a" << QStringList{"C:\\prog\\x.exe", "a"};
+            << "C:\\prog\\x.exe a" << QStringList { "C:\\prog\\x.exe", "a" };
         QTest::newRow("backslashes not before a quote are literal")
-            << "p a\\\\b\\c" << QStringList{"p", "a\\\\b\\c"};
+            << "p a\\\\b\\c" << QStringList { "p", "a\\\\b\\c" };
         QTest::newRow("even backslashes before a quote")
-            << "p \"a\\\\\" b" << QStringList{"p", "a\\", "b"};
+            << "p \"a\\\\\" b" << QStringList { "p", "a\\", "b" };
         QTest::newRow("odd backslashes give a literal quote")
-            << "p a\\\"b" << QStringList{"p", "a\"b"};
+            << "p a\\\"b" << QStringList { "p", "a\"b" };
         QTest::newRow("trailing backslash inside quotes escapes it")
-            << "p \"C:\\a b\\\" c" << QStringList{"p", "C:\\a b\" c"};
+            << "p \"C:\\a b\\\" c" << QStringList { "p", "C:\\a b\" c" };
         QTest::newRow("quotes in the middle group")
-            << "p a\"b c\"d" << QStringList{"p", "ab cd"};
-        QTest::newRow("empty quoted argument") << "p \"\" x" << QStringList{"p", "", "x"};
+            << "p a\"b c\"d" << QStringList { "p", "ab cd" };
+        QTest::newRow("empty quoted argument") << "p \"\" x" << QStringList { "p", "", "x" };
         QTest::newRow("doubled quote inside quotes ends the group")
-            << "p \"a\"\"b c\"" << QStringList{"p", "a\"b", "c"};
-        QTest::newRow("tab separates") << "p\ta\tb" << QStringList{"p", "a", "b"};
-        QTest::newRow("trailing blanks") << "p a   " << QStringList{"p", "a"};
+            << "p \"a\"\"b c\"" << QStringList { "p", "a\"b", "c" };
+        QTest::newRow("tab separates") << "p\ta\tb" << QStringList { "p", "a", "b" };
+        QTest::newRow("trailing blanks") << "p a   " << QStringList { "p", "a" };
     }
     void split()
     {
@@ -68,7 +68,7 @@ private slots:
 
         processcall call = processcallfor("tools\\prog.exe \"a b\" c", dir.path());
         QCOMPARE(call.program, dir.filePath("Tools/Prog.EXE"));
-        QCOMPARE(call.arguments, (QStringList{"a b", "c"}));
+        QCOMPARE(call.arguments, (QStringList { "a b", "c" }));
         QCOMPARE(call.workingfolder, dir.path());
 
         QCOMPARE(processcallfor("local.exe", dir.path()).program, dir.filePath("local.exe"));
@@ -84,11 +84,12 @@ private slots:
         QVERIFY(dir.isValid());
         const QString lectoro = dir.filePath("lectoro");
         QVERIFY(touch(lectoro));
-        QVERIFY(QFile::setPermissions(lectoro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QCOMPARE(findprogram("Lectoro.exe", {dir.path()}), lectoro);
-        QCOMPARE(findprogram("LECTORO", {dir.path()}), lectoro);
-        QVERIFY(findprogram("Numora.exe", {dir.path()}).isEmpty());
-        QVERIFY(findprogram("", {dir.path()}).isEmpty());
+        QVERIFY(
+            QFile::setPermissions(lectoro, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(findprogram("Lectoro.exe", { dir.path() }), lectoro);
+        QCOMPARE(findprogram("LECTORO", { dir.path() }), lectoro);
+        QVERIFY(findprogram("Numora.exe", { dir.path() }).isEmpty());
+        QVERIFY(findprogram("", { dir.path() }).isEmpty());
     }
 
     // The one test that starts a real program: it must receive exactly these arguments, in
@@ -114,10 +115,10 @@ private slots:
         for (const QJsonValue &v : got.value("arguments").toArray())
             arguments.append(v.toString());
         QCOMPARE(arguments,
-                 (QStringList{"0", folder + "/mijn doc.nmr", "L23", "$HOME", "`id`", ";ls",
-                              "a\"b", "NOSHOW"}));
+            (QStringList {
+                "0", folder + "/mijn doc.nmr", "L23", "$HOME", "`id`", ";ls", "a\"b", "NOSHOW" }));
         QCOMPARE(QDir(got.value("workingfolder").toString()).canonicalPath(),
-                 QDir(folder).canonicalPath());
+            QDir(folder).canonicalPath());
     }
 
 private:

@@ -1,11 +1,11 @@
 #include "guidebuilder.h"
 
 #include "model/itemkind.h"
+#include "model/paths.h"
 #include "model/settings.h"
 #include "run/launch/filecheck.h"
 #include "run/launch/filecheckreport.h"
 #include "run/launch/storedfilefinder.h"
-#include "model/paths.h"
 
 #include "unixsocket.h"
 
@@ -29,7 +29,7 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        for (const char *name : {"bestaat.nmr", "Plaatjes/A.JPG", "prog/Prog.exe", "les.vrg"})
+        for (const char *name : { "bestaat.nmr", "Plaatjes/A.JPG", "prog/Prog.exe", "les.vrg" })
             QVERIFY(touch(name));
         QVERIFY(QDir(m_dir->path()).mkpath("eenmap"));
         // Every program is found unless a test says otherwise.
@@ -47,99 +47,131 @@ private slots:
         const auto row = [](const char *name, adjuster a, QStringList lines) {
             QTest::newRow(name) << a << lines;
         };
-        row("numora files, breinix on-top too", [](tstarter &i) {
-            i.kind = kindnumora;
-            i.numoradocument = "weg.nmr";
-            i.numoraini = "weg.ini";
-            i.numoraontop = "weg.rvf";
-            i.breinixontop = "b.rvf";
-            i.numoralessons = "weg.vrg";
-            i.curvixdocument = "niet getest.cur";
-        }, {g + "      weg.nmr", g + "      weg.ini", g + "      weg.rvf", g + "      b.rvf",
-            g + "      weg.vrg"});
-        row("numora files that exist, case ignored", [](tstarter &i) {
-            i.kind = kindnumora;
-            i.numoradocument = "BESTAAT.NMR";
-            i.numoraontop = "plaatjes\\a.jpg";
-        }, {});
-        row("curvix files in their order", [](tstarter &i) {
-            i.kind = kindcurvix;
-            i.curvixdocument = "d.cur";
-            i.curvixini = "i.ini";
-            i.curvixontop = "o.rvf";
-            i.curvixlessons = "l.vrg";
-        }, {g + "      d.cur", g + "      o.rvf", g + "      i.ini", g + "      l.vrg"});
-        row("breinix", [](tstarter &i) {
-            i.kind = kindbreinix;
-            i.breinixdocument = "k.bnx";
-            i.breinixontop = "o.rvf";
-        }, {g + "     k.bnx", g + "      o.rvf"});
-        row("lectoro", [](tstarter &i) {
-            i.kind = kindlectoro;
-            i.lectorodocument = "t.vrg";
-            i.lectoroontop = "o.rvf";
-        }, {g + "     t.vrg", g + "      o.rvf"});
-        row("atlaro", [](tstarter &i) {
-            i.kind = kindatlaro;
-            i.atlarodocument = "nl.map";
-            i.atlaroontop = "o.rvf";
-        }, {g + "     nl.map", g + "      o.rvf"});
-        row("a folder is no file", [](tstarter &i) {
-            i.kind = kindbreinix;
-            i.breinixdocument = "eenmap";
-        }, {g + "     eenmap"});
-        row("a Windows drive name cannot exist here", [](tstarter &i) {
-            i.kind = kindlectoro;
-            i.lectorodocument = "C:\\les.vrg";
-        }, {g + "     C:\\les.vrg"});
+        row("numora files, breinix on-top too",
+            [](tstarter &i) {
+                i.kind = kindnumora;
+                i.numoradocument = "weg.nmr";
+                i.numoraini = "weg.ini";
+                i.numoraontop = "weg.rvf";
+                i.breinixontop = "b.rvf";
+                i.numoralessons = "weg.vrg";
+                i.curvixdocument = "niet getest.cur";
+            },
+            { g + "      weg.nmr", g + "      weg.ini", g + "      weg.rvf", g + "      b.rvf",
+                g + "      weg.vrg" });
+        row("numora files that exist, case ignored",
+            [](tstarter &i) {
+                i.kind = kindnumora;
+                i.numoradocument = "BESTAAT.NMR";
+                i.numoraontop = "plaatjes\\a.jpg";
+            },
+            {});
+        row("curvix files in their order",
+            [](tstarter &i) {
+                i.kind = kindcurvix;
+                i.curvixdocument = "d.cur";
+                i.curvixini = "i.ini";
+                i.curvixontop = "o.rvf";
+                i.curvixlessons = "l.vrg";
+            },
+            { g + "      d.cur", g + "      o.rvf", g + "      i.ini", g + "      l.vrg" });
+        row("breinix",
+            [](tstarter &i) {
+                i.kind = kindbreinix;
+                i.breinixdocument = "k.bnx";
+                i.breinixontop = "o.rvf";
+            },
+            { g + "     k.bnx", g + "      o.rvf" });
+        row("lectoro",
+            [](tstarter &i) {
+                i.kind = kindlectoro;
+                i.lectorodocument = "t.vrg";
+                i.lectoroontop = "o.rvf";
+            },
+            { g + "     t.vrg", g + "      o.rvf" });
+        row("atlaro",
+            [](tstarter &i) {
+                i.kind = kindatlaro;
+                i.atlarodocument = "nl.map";
+                i.atlaroontop = "o.rvf";
+            },
+            { g + "     nl.map", g + "      o.rvf" });
+        row("a folder is no file",
+            [](tstarter &i) {
+                i.kind = kindbreinix;
+                i.breinixdocument = "eenmap";
+            },
+            { g + "     eenmap" });
+        row("a Windows drive name cannot exist here",
+            [](tstarter &i) {
+                i.kind = kindlectoro;
+                i.lectorodocument = "C:\\les.vrg";
+            },
+            { g + "     C:\\les.vrg" });
         row("association empty is tested", [](tstarter &i) { i.kind = kindassociation; },
-            {g + "      "});
-        row("association missing", [](tstarter &i) {
-            i.kind = kindassociation;
-            i.associationfile = "uitleg.doc";
-        }, {g + "      uitleg.doc"});
-        for (const char *web : {"www.school.nl", "http://school.nl/a", "HTTP://SCHOOL.NL",
-                                "https://school.nl/x", "naar WwW.school.nl"})
+            { g + "      " });
+        row("association missing",
+            [](tstarter &i) {
+                i.kind = kindassociation;
+                i.associationfile = "uitleg.doc";
+            },
+            { g + "      uitleg.doc" });
+        for (const char *web : { "www.school.nl", "http://school.nl/a", "HTTP://SCHOOL.NL",
+                 "https://school.nl/x", "naar WwW.school.nl" })
             QTest::addRow("association web %s", web) << adjuster([web](tstarter &i) {
                 i.kind = kindassociation;
                 i.associationfile = web;
             }) << QStringList();
-        row("media empty", [](tstarter &i) { i.kind = kindmedia; }, {"X Ontbrekende bestanden"});
-        row("media missing", [](tstarter &i) {
-            i.kind = kindmedia;
-            i.mediafile = "film.avi";
-        }, {g + "     film.avi"});
-        row("media host marker upper case only", [](tstarter &i) {
-            i.kind = kindmedia;
-            i.mediafile = "www.school.nl/film";
-        }, {g + "     www.school.nl/film"});
-        row("media scheme marker lower case only", [](tstarter &i) {
-            i.kind = kindmedia;
-            i.mediafile = "HTTP://SCHOOL.NL";
-        }, {g + "     HTTP://SCHOOL.NL"});
-        for (const char *web : {"WWW.school.nl/film", "http://school.nl/film.avi"})
+        row("media empty", [](tstarter &i) { i.kind = kindmedia; }, { "X Ontbrekende bestanden" });
+        row("media missing",
+            [](tstarter &i) {
+                i.kind = kindmedia;
+                i.mediafile = "film.avi";
+            },
+            { g + "     film.avi" });
+        row("media host marker upper case only",
+            [](tstarter &i) {
+                i.kind = kindmedia;
+                i.mediafile = "www.school.nl/film";
+            },
+            { g + "     www.school.nl/film" });
+        row("media scheme marker lower case only",
+            [](tstarter &i) {
+                i.kind = kindmedia;
+                i.mediafile = "HTTP://SCHOOL.NL";
+            },
+            { g + "     HTTP://SCHOOL.NL" });
+        for (const char *web : { "WWW.school.nl/film", "http://school.nl/film.avi" })
             QTest::addRow("media web %s", web) << adjuster([web](tstarter &i) {
                 i.kind = kindmedia;
                 i.mediafile = web;
             }) << QStringList();
-        row("extra program empty, document still tested", [](tstarter &i) {
-            i.kind = kindextraprogram;
-            i.extradocument = "werk.txt";
-        }, {g + " Ontbrekende bestanden", g + "     werk.txt"});
-        row("extra program missing", [](tstarter &i) {
-            i.kind = kindextraprogram;
-            i.extraprogram = "tools\\x.exe";
-        }, {g + "    tools\\x.exe"});
-        row("extra program found", [](tstarter &i) {
-            i.kind = kindextraprogram;
-            i.extraprogram = "PROG\\prog.exe";
-        }, {});
-        row("missing linked guide", [](tstarter &i) {
-            i.kind = kindguide;
-            i.linkedguide = "ander.rto";
-        }, {g + "     ander.rto"});
+        row("extra program empty, document still tested",
+            [](tstarter &i) {
+                i.kind = kindextraprogram;
+                i.extradocument = "werk.txt";
+            },
+            { g + " Ontbrekende bestanden", g + "     werk.txt" });
+        row("extra program missing",
+            [](tstarter &i) {
+                i.kind = kindextraprogram;
+                i.extraprogram = "tools\\x.exe";
+            },
+            { g + "    tools\\x.exe" });
+        row("extra program found",
+            [](tstarter &i) {
+                i.kind = kindextraprogram;
+                i.extraprogram = "PROG\\prog.exe";
+            },
+            {});
+        row("missing linked guide",
+            [](tstarter &i) {
+                i.kind = kindguide;
+                i.linkedguide = "ander.rto";
+            },
+            { g + "     ander.rto" });
         row("empty linked guide", [](tstarter &i) { i.kind = kindguide; }, {});
-        for (int kind : {int(kindnone), int(kindend), 10})
+        for (int kind : { int(kindnone), int(kindend), 10 })
             QTest::addRow("kind %d tests nothing", kind) << adjuster([kind](tstarter &i) {
                 i.kind = kind;
                 i.numoradocument = "weg.nmr";
@@ -150,9 +182,8 @@ private slots:
     {
         QFETCH(adjuster, adjust);
         QFETCH(QStringList, lines);
-        auto guide = saved("X", "LES.RTO", [&](tstartplanning &g) {
-            adjust(*g.root->children.first());
-        });
+        auto guide
+            = saved("X", "LES.RTO", [&](tstartplanning &g) { adjust(*g.root->children.first()); });
         const filecheckresult result = check(*guide);
         QVERIFY2(!result.failed(), qPrintable(result.error));
         QCOMPARE(problemlines(result.problems), lines);
@@ -173,7 +204,8 @@ private slots:
         QTest::newRow("folder with separator") << "eenmap\\" << false;
         QTest::newRow("drive") << "C:\\bestaat.nmr" << false;
         QTest::newRow("network") << "\\\\server\\bestaat.nmr" << false;
-        QTest::newRow("above the root") << "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\.." << false;
+        QTest::newRow("above the root")
+            << "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\.." << false;
     }
     void finderAgreesWithAbsolutename()
     {
@@ -194,8 +226,8 @@ private slots:
             }
         });
         QCOMPARE(problemlines(check(*guide).problems),
-                 (QStringList{"les.rto  A     A.bnx", "les.rto  A1     A1.bnx",
-                              "les.rto  A1a     A1a.bnx", "les.rto  B     B.bnx"}));
+            (QStringList { "les.rto  A     A.bnx", "les.rto  A1     A1.bnx",
+                "les.rto  A1a     A1a.bnx", "les.rto  B     B.bnx" }));
     }
 
     // Guides that link to each other are each checked once; lines inside carry the name the
@@ -220,33 +252,33 @@ private slots:
         const filecheckresult result = check(*guide);
         QVERIFY2(!result.failed(), qPrintable(result.error));
         QCOMPARE(problemlines(result.problems),
-                 (QStringList{"Sub\\B.RTO  B2     kaart.map", "L1 Ontbrekende bestanden"}));
+            (QStringList { "Sub\\B.RTO  B2     kaart.map", "L1 Ontbrekende bestanden" }));
         QCOMPARE(result.checkedguides,
-                 (QStringList{m_dir->filePath("a.rto").toUpper(),
-                              m_dir->filePath("sub/b.rto").toUpper()}));
+            (QStringList {
+                m_dir->filePath("a.rto").toUpper(), m_dir->filePath("sub/b.rto").toUpper() }));
         QVERIFY(result.marks[filecheckresult::atlaromark]);
     }
 
     void programLocations_data()
     {
         QTest::addColumn<QList<int>>("kinds");
-        QTest::addColumn<QStringList>("empty");   // settings keys whose location is empty
+        QTest::addColumn<QStringList>("empty"); // settings keys whose location is empty
         QTest::addColumn<QStringList>("missing"); // settings keys whose location is wrong
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("all found") << QList<int>{1, 2, 7, 9} << QStringList() << QStringList()
-                                   << QStringList();
+        QTest::newRow("all found")
+            << QList<int> { 1, 2, 7, 9 } << QStringList() << QStringList() << QStringList();
         QTest::newRow("empty, in program order")
-            << QList<int>{9, 7, 2, 1} << QStringList{"NUMORA", "GC", "MINDMAP", "KAART"}
+            << QList<int> { 9, 7, 2, 1 } << QStringList { "NUMORA", "GC", "MINDMAP", "KAART" }
             << QStringList()
-            << QStringList{"Pad  naar numora is onbekend", "Pad naar Curvix ontbreekt",
-                           "Pad naar Mindmap ontbreekt", "Pad naar atlaro ontbreekt"};
+            << QStringList { "Pad  naar numora is onbekend", "Pad naar Curvix ontbreekt",
+                   "Pad naar Mindmap ontbreekt", "Pad naar atlaro ontbreekt" };
         QTest::newRow("missing, named as stored")
-            << QList<int>{2, 9} << QStringList() << QStringList{"GC", "KAART"}
-            << QStringList{"Programma ..\\weg\\GC.exe onbekend",
-                           "Programma ..\\weg\\KAART.exe onbekend"};
+            << QList<int> { 2, 9 } << QStringList() << QStringList { "GC", "KAART" }
+            << QStringList { "Programma ..\\weg\\GC.exe onbekend",
+                   "Programma ..\\weg\\KAART.exe onbekend" };
         QTest::newRow("unused programs are not checked")
-            << QList<int>{0, 8} << QStringList{"NUMORA", "GC", "VRAGEN"}
-            << QStringList{"MINDMAP", "KAART"} << QStringList();
+            << QList<int> { 0, 8 } << QStringList { "NUMORA", "GC", "VRAGEN" }
+            << QStringList { "MINDMAP", "KAART" } << QStringList();
     }
     void programLocations()
     {
@@ -277,14 +309,13 @@ private slots:
     void programOfALinkedGuideOnly()
     {
         settings().absolute[tsettings::kaart].clear();
-        QVERIFY(writeguideat(m_dir->filePath("b.rto"), "K", [](tstartplanning &g) {
-            g.root->children[0]->kind = kindatlaro;
-        }));
+        QVERIFY(writeguideat(m_dir->filePath("b.rto"), "K",
+            [](tstartplanning &g) { g.root->children[0]->kind = kindatlaro; }));
         auto guide = saved("L", "a.rto", [](tstartplanning &g) {
             g.root->children[0]->kind = kindguide;
             g.root->children[0]->linkedguide = "b.rto";
         });
-        QCOMPARE(problemlines(check(*guide).problems), QStringList{"Pad naar atlaro ontbreekt"});
+        QCOMPARE(problemlines(check(*guide).problems), QStringList { "Pad naar atlaro ontbreekt" });
     }
 
     void goneFolderEndsTheCheck()
@@ -343,7 +374,7 @@ private:
 
     // A guide of `shape` written in the temporary folder and read back by `name`.
     std::unique_ptr<tstartplanning> saved(const QString &shape, const QString &name,
-                                          const std::function<void(tstartplanning &)> &adjust)
+        const std::function<void(tstartplanning &)> &adjust)
     {
         const QString path = m_dir->filePath(name);
         if (!writeguideat(path, shape, adjust))

@@ -1,6 +1,6 @@
+#include "../platform/recordingplatform.h"
 #include "guidebuilder.h"
 #include "unixsocket.h"
-#include "../platform/recordingplatform.h"
 
 #include "model/itemkind.h"
 #include "model/settings.h"
@@ -61,7 +61,7 @@ private slots:
     {
         QTest::addColumn<adjuster>("adjust");
         QTest::addColumn<QString>("started"); // command line, %1 the guide's folder
-        QTest::addColumn<QString>("opened");  // local file or address, %1 the guide's folder
+        QTest::addColumn<QString>("opened"); // local file or address, %1 the guide's folder
         QTest::addColumn<bool>("image");
         QTest::newRow("numora") << adjuster([](tstarter &i) {
             i.kind = kindnumora;
@@ -69,30 +69,36 @@ private slots:
             i.numoradocument = "cijfers.nmr";
             i.ontopleft = 23, i.ontopwidth = 40, i.ontoptop = 15, i.ontopheight = 35;
             i.showontop = true;
-        }) << "/opt/basis/NUMORA.EXE 0 \"%1cijfers.nmr\"    L23 W40 T15 H35 TOONINFO" << "" << false;
+        }) << "/opt/basis/NUMORA.EXE 0 \"%1cijfers.nmr\"    L23 W40 T15 H35 TOONINFO"
+                                << "" << false;
         QTest::newRow("extra program") << adjuster([](tstarter &i) {
             i.kind = kindextraprogram;
             i.extraprogram = "gimp";
             i.extradocument = "plaatjes\\a b.png";
-        }) << "gimp \"%1plaatjes/a b.png\"" << "" << false;
+        }) << "gimp \"%1plaatjes/a b.png\""
+                                       << "" << false;
         QTest::newRow("kind 0 starts nothing") << adjuster([](tstarter &i) {
             i.kind = kindnone;
             i.numoradocument = "cijfers.nmr";
-        }) << "" << "" << false;
+        }) << ""
+                                               << "" << false;
         QTest::newRow("picture, JPEG any case") << adjuster([](tstarter &i) {
             i.kind = kindmedia;
             i.mediafile = "foto 1.JpEg";
-        }) << "" << "%1foto 1.JpEg" << true;
+        }) << ""
+                                                << "%1foto 1.JpEg" << true;
         QTest::newRow("sound") << adjuster([](tstarter &i) {
             i.kind = kindmedia;
             i.mediafile = "geluid.wav";
-        }) << "" << "%1geluid.wav" << false;
+        }) << ""
+                               << "%1geluid.wav" << false;
         QTest::newRow("association web address") << adjuster([](tstarter &i) {
             i.kind = kindassociation;
             i.associationfile = "http://www.school.nl/les";
-        }) << "" << "http://www.school.nl/les" << false;
-        QTest::newRow("other stored kind") << adjuster([](tstarter &i) { i.kind = 42; })
-                                           << "" << "" << false;
+        }) << ""
+                                                 << "http://www.school.nl/les" << false;
+        QTest::newRow("other stored kind") << adjuster([](tstarter &i) { i.kind = 42; }) << ""
+                                           << "" << false;
     }
     void startsByKind()
     {
@@ -100,7 +106,8 @@ private slots:
         QFETCH(QString, started);
         QFETCH(QString, opened);
         QFETCH(bool, image);
-        startwith("les map/begin.rto", "A,B", [&](tstartplanning &g) { adjust(*g.root->children[0]); });
+        startwith(
+            "les map/begin.rto", "A,B", [&](tstartplanning &g) { adjust(*g.root->children[0]); });
         settings().absolute[tsettings::numora] = "/opt/basis/NUMORA.EXE";
         const QString folder = m_dir->filePath("les map") + '/';
 
@@ -166,10 +173,11 @@ private slots:
         for (const QJsonValue &v : got.value("arguments").toArray())
             arguments.append(v.toString());
         const QString folder = m_dir->filePath("les map");
-        QCOMPARE(arguments, (QStringList{folder + "/toets 1.vrg", folder + "/uitleg.rvf", "L10",
-                                         "T20", "H0", "NOSHOW"}));
+        QCOMPARE(arguments,
+            (QStringList {
+                folder + "/toets 1.vrg", folder + "/uitleg.rvf", "L10", "T20", "H0", "NOSHOW" }));
         QCOMPARE(QDir(got.value("workingfolder").toString()).canonicalPath(),
-                 QDir(folder).canonicalPath());
+            QDir(folder).canonicalPath());
     }
 
     void linkedGuideAndEndItem()
@@ -215,9 +223,8 @@ private slots:
 
     void endItemAtTopWarns()
     {
-        startwith("begin.rto", "A,Einde", [](tstartplanning &g) {
-            g.root->children[1]->kind = kindend;
-        });
+        startwith(
+            "begin.rto", "A,Einde", [](tstartplanning &g) { g.root->children[1]->kind = kindend; });
         tstartplanning *top = currentguide();
         doubleclick("Einde");
         QCOMPARE(MessageDialog::shown().size(), 1);
@@ -232,9 +239,8 @@ private slots:
     // back only at the top.
     void chainReturnsOneLevelAtATime()
     {
-        QVERIFY(writeguideat(m_dir->filePath("c.rto"), "C1,CE", [](tstartplanning &g) {
-            g.root->children[1]->kind = kindend;
-        }));
+        QVERIFY(writeguideat(m_dir->filePath("c.rto"), "C1,CE",
+            [](tstartplanning &g) { g.root->children[1]->kind = kindend; }));
         QVERIFY(writeguideat(m_dir->filePath("b.rto"), "BL,BE,Weg", [](tstartplanning &g) {
             g.root->children[0]->kind = kindguide;
             g.root->children[0]->linkedguide = "c.rto";
@@ -344,9 +350,8 @@ private slots:
         QVERIFY(results->isVisible());
         QCOMPARE(results->windowTitle(), QStringLiteral("Resultaten controle"));
         QCOMPARE(results->lines(),
-                 (QStringList{m_dir->filePath("begin.rto").toUpper() + "  A     kaart.bnx",
-                              "B Ontbrekende bestanden",
-                              "Pad naar Mindmap ontbreekt"}));
+            (QStringList { m_dir->filePath("begin.rto").toUpper() + "  A     kaart.bnx",
+                "B Ontbrekende bestanden", "Pad naar Mindmap ontbreekt" }));
         QVERIFY(results->Memo1()->isReadOnly());
         QTest::mouseClick(results->Button1(), Qt::LeftButton);
         QVERIFY(!results->isVisible());
@@ -392,11 +397,11 @@ private slots:
 
 private:
     void startwith(const QString &name, const QString &shape,
-                   const std::function<void(tstartplanning &)> &adjust = {})
+        const std::function<void(tstartplanning &)> &adjust = {})
     {
         const QString path = m_dir->filePath(name);
         QVERIFY(writeguideat(path, shape, adjust));
-        m_form = std::make_unique<TstarterForm>(QStringList{path});
+        m_form = std::make_unique<TstarterForm>(QStringList { path });
         m_form->setplatform(&m_fake);
         m_form->resize(900, 500);
         m_form->show();
@@ -421,8 +426,10 @@ private:
     void expectcontrols(bool enabled)
     {
         QCOMPARE(m_form->tabbar()->isEnabled(), enabled);
-        QCOMPARE(m_form->menu()->Plek1->isEnabled(), enabled && m_form->menu()->isimplemented(m_form->menu()->Plek1));
-        QCOMPARE(m_form->menu()->Open1->isEnabled(), enabled && m_form->menu()->isimplemented(m_form->menu()->Open1));
+        QCOMPARE(m_form->menu()->Plek1->isEnabled(),
+            enabled && m_form->menu()->isimplemented(m_form->menu()->Plek1));
+        QCOMPARE(m_form->menu()->Open1->isEnabled(),
+            enabled && m_form->menu()->isimplemented(m_form->menu()->Open1));
         // The entries are disabled while linked even once their commands exist.
         m_form->menu()->markimplemented(m_form->menu()->Open1);
         QCOMPARE(m_form->menu()->Open1->isEnabled(), enabled);

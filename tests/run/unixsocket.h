@@ -15,7 +15,7 @@
 inline bool makesocket(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
-    sockaddr_un address{};
+    sockaddr_un address {};
     if (name.size() >= qsizetype(sizeof address.sun_path))
         return false;
     address.sun_family = AF_UNIX;
@@ -23,7 +23,8 @@ inline bool makesocket(const QString &path)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (fd < 0)
         return false;
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const bool bound
+        = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
     ::close(fd);
     return bound;
 }

@@ -7,9 +7,13 @@
 
 #include <QStringList>
 
-namespace {
+namespace
+{
 
-bool isblank(QChar c) { return c.unicode() <= 0x20; }
+bool isblank(QChar c)
+{
+    return c.unicode() <= 0x20;
+}
 
 // Blanks and control characters off both ends, as the system's trim does.
 QString trimblanks(const QString &text)
@@ -64,33 +68,31 @@ QString itemcommandline(const tstarter &item, const QString &guidefolder)
     case kindnumora: {
         const QString section
             = item.numorasection >= 0 ? QString::number(item.numorasection) : QString();
-        const QStringList parts{program(tsettings::numora), section, file(item.numoradocument),
-                                file(item.numoraini), file(item.numoraontop),
-                                file(item.numoralessons)};
+        const QStringList parts { program(tsettings::numora), section, file(item.numoradocument),
+            file(item.numoraini), file(item.numoraontop), file(item.numoralessons) };
         return parts.join(u' ') + ontopoptions(item, false) + QStringLiteral(" TOONINFO");
     }
     case kindcurvix: {
         const QString section
             = item.curvixsection >= 1 ? QString::number(item.curvixsection) : QString();
-        const QStringList parts{program(tsettings::gc), section, file(item.curvixdocument),
-                                file(item.curvixini), file(item.curvixontop),
-                                file(item.curvixlessons)};
+        const QStringList parts { program(tsettings::gc), section, file(item.curvixdocument),
+            file(item.curvixini), file(item.curvixontop), file(item.curvixlessons) };
         return parts.join(u' ') + ontopoptions(item, false) + QStringLiteral(" TOONINFO");
     }
     case kindbreinix: {
-        const QStringList parts{program(tsettings::mindmap), file(item.breinixdocument),
-                                file(item.breinixontop)};
+        const QStringList parts { program(tsettings::mindmap), file(item.breinixdocument),
+            file(item.breinixontop) };
         return parts.join(u' ') + ontopoptions(item, false);
     }
     case kindlectoro: {
-        const QStringList parts{program(tsettings::vragen), file(item.lectorodocument),
-                                file(item.lectoroontop)};
+        const QStringList parts { program(tsettings::vragen), file(item.lectorodocument),
+            file(item.lectoroontop) };
         return parts.join(u' ') + ontopoptions(item, false);
     }
     case kindatlaro: {
         // The empty third part is where the map program once took a second document.
-        const QStringList parts{program(tsettings::kaart), file(item.atlarodocument), QString(),
-                                file(item.atlaroontop)};
+        const QStringList parts { program(tsettings::kaart), file(item.atlarodocument), QString(),
+            file(item.atlaroontop) };
         QString line = parts.join(u' ');
         if (item.atlaronumber != -1)
             line += u' ' + QString::number(item.atlaronumber);

@@ -13,12 +13,12 @@
 
 #include <memory>
 
-namespace {
+namespace
+{
 
 // One guide being walked: the document (owned for linked guides), the name its lines carry,
 // and the folder its stored names are taken against.
-struct guideframe
-{
+struct guideframe {
     const tstartplanning *guide = nullptr;
     std::unique_ptr<tstartplanning> owned;
     QString name;
@@ -26,8 +26,7 @@ struct guideframe
 };
 
 // A position in the walk: an item whose children come next.
-struct itemframe
-{
+struct itemframe {
     const tstarter *item;
     qsizetype next;
     bool guideroot; // leaving it leaves its guide
@@ -49,7 +48,8 @@ class checker
 {
 public:
     checker(const tsettings &settings, filecheckresult &result)
-        : m_settings(settings), m_result(result)
+        : m_settings(settings)
+        , m_result(result)
     {
     }
 
@@ -74,8 +74,8 @@ private:
         if (!folder.isEmpty()) {
             const QFileInfo info(folder);
             if (!info.isDir()) {
-                m_result.error = QStringLiteral("Map %1 bestaat niet.")
-                                     .arg(QDir::toNativeSeparators(folder));
+                m_result.error
+                    = QStringLiteral("Map %1 bestaat niet.").arg(QDir::toNativeSeparators(folder));
                 return false;
             }
             frame->folder = info.absoluteFilePath();
@@ -86,7 +86,7 @@ private:
             m_result.checkedguides.append(fullpath.toUpper());
         const tstarter *root = frame->guide->root;
         m_guides.push_back(std::move(frame));
-        m_stack.append({root, 0, true});
+        m_stack.append({ root, 0, true });
         return true;
     }
 
@@ -103,7 +103,7 @@ private:
             }
             const tstarter *item = top.item->children.at(top.next++);
             // Sub-items come after what the item itself links to.
-            m_stack.append({item, 0, false});
+            m_stack.append({ item, 0, false });
             checkitem(*item);
             if (m_result.failed())
                 return;
@@ -210,7 +210,7 @@ private:
         }
         for (const QString &warning : std::as_const(read.warnings))
             m_result.warnings.append(QDir::toNativeSeparators(path) + QStringLiteral(": ")
-                                     + QString(warning).replace(QChar(13), u' '));
+                + QString(warning).replace(QChar(13), u' '));
         auto frame = std::make_unique<guideframe>();
         frame->owned = std::move(read.doc);
         frame->guide = frame->owned.get();
@@ -222,10 +222,10 @@ private:
     void checkprograms()
     {
         static const std::pair<filecheckresult::mark, tsettings::program> order[] = {
-            {filecheckresult::numoramark, tsettings::numora},
-            {filecheckresult::curvixmark, tsettings::gc},
-            {filecheckresult::breinixmark, tsettings::mindmap},
-            {filecheckresult::atlaromark, tsettings::kaart},
+            { filecheckresult::numoramark, tsettings::numora },
+            { filecheckresult::curvixmark, tsettings::gc },
+            { filecheckresult::breinixmark, tsettings::mindmap },
+            { filecheckresult::atlaromark, tsettings::kaart },
         };
         for (const auto &[mark, program] : order) {
             if (!m_result.marks[mark])
@@ -255,8 +255,8 @@ private:
 
 } // namespace
 
-filecheckresult checkguidefiles(const tstartplanning &guide, const tsettings &settings,
-                                const QString &fallbackfolder)
+filecheckresult checkguidefiles(
+    const tstartplanning &guide, const tsettings &settings, const QString &fallbackfolder)
 {
     filecheckresult result;
     checker(settings, result).run(guide, fallbackfolder);

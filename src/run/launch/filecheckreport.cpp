@@ -2,7 +2,8 @@
 
 #include "model/settings.h"
 
-namespace {
+namespace
+{
 
 QString programpathemptyline(int program)
 {

@@ -5,8 +5,8 @@
 bool isimagetarget(const QString &target)
 {
     const qsizetype dot = target.lastIndexOf(u'.');
-    const qsizetype cut = qMax(qMax(target.lastIndexOf(u'\\'), target.lastIndexOf(u'/')),
-                               target.lastIndexOf(u':'));
+    const qsizetype cut
+        = qMax(qMax(target.lastIndexOf(u'\\'), target.lastIndexOf(u'/')), target.lastIndexOf(u':'));
     if (dot < 0 || dot < cut)
         return false;
     QString extension = target.mid(dot).toUpper();

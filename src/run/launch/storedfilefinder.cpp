@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 bool hasdriveletter(const QString &name)
 {
@@ -68,7 +69,8 @@ bool storedfilefinder::exists(const QString &name, const QString &basefolder)
     const bool relative = !name.startsWith(u'\\') && !name.startsWith(u'/');
     if (relative && basefolder != m_base) {
         m_base = basefolder;
-        m_encodedbase = QFile::encodeName(basefolder.endsWith(u'/') ? basefolder : basefolder + u'/');
+        m_encodedbase
+            = QFile::encodeName(basefolder.endsWith(u'/') ? basefolder : basefolder + u'/');
     }
     const qsizetype start = relative ? m_encodedbase.size() : 0;
     m_path.truncate(0);
@@ -114,7 +116,7 @@ const storedfilefinder::listing &storedfilefinder::listingof(const QString &fold
     while (it.hasNext()) {
         it.next();
         const QFileInfo info = it.fileInfo();
-        entries.append({info.fileName(), !info.isDir()});
+        entries.append({ info.fileName(), !info.isDir() });
     }
     // Sorted, so the same entry wins every time when several differ only in case.
     std::sort(entries.begin(), entries.end());

@@ -16,15 +16,14 @@ public:
     bool exists(const QString &name, const QString &basefolder);
 
 private:
-    struct listing
-    {
-        QHash<QString, bool> exact;    // entry name -> whether it is a file
+    struct listing {
+        QHash<QString, bool> exact; // entry name -> whether it is a file
         QHash<QString, QString> lower; // lower-case name -> the first such entry in name order
     };
     const listing &listingof(const QString &folder);
 
     QHash<QString, listing> m_listings; // by folder
-    QString m_base;           // the last base folder, and its encoded form with a '/'
+    QString m_base; // the last base folder, and its encoded form with a '/'
     QByteArray m_encodedbase;
     QByteArray m_path; // reused for every look-up
 };

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QUrl>
 
 Tmenuform::Tmenuform(QWidget *parent)
@@ -41,6 +42,13 @@ Tmenuform::Tmenuform(QWidget *parent)
     const QFileInfo program(QCoreApplication::applicationFilePath());
     m_helpfile = program.absolutePath() + QLatin1Char('/') + program.completeBaseName()
         + QStringLiteral(".html");
+}
+
+void Tmenuform::showmaximised()
+{
+    if (QScreen *screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
 }
 
 void Tmenuform::setmainwindowfactory(std::function<int()> factory)

@@ -18,6 +18,10 @@ public:
 
     static QString caption() { return QStringLiteral("maakprogramma"); }
 
+    // Shows the window maximised on its screen; it fills the screen's free area even where no
+    // window manager maximises it.
+    void showmaximised();
+
     // Runs the main window modally and returns when it has closed; the intro window then
     // closes itself. Without one the hand-over only closes the intro window.
     void setmainwindowfactory(std::function<int()> factory);

@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -95,6 +96,20 @@ private slots:
         for (const char *name : { "INFO", "VRAG", "STARTEN" })
             QCOMPARE(IntroArtwork::icon(QString::fromLatin1(name)).size(), QSize(22, 22));
         QVERIFY(IntroArtwork::icon(QStringLiteral("GEEN")).isNull());
+    }
+
+    void fillsTheScreen()
+    {
+        Tmenuform intro;
+        intro.showmaximised();
+        QVERIFY(QTest::qWaitForWindowExposed(&intro));
+        intro.repaint();
+        // The screen less what the platform keeps for a frame.
+        const QSize screen = intro.screen()->availableGeometry().size();
+        QVERIFY(intro.width() > screen.width() - 10 && intro.width() <= screen.width());
+        QVERIFY(intro.height() > screen.height() - 10 && intro.height() <= screen.height());
+        QCOMPARE(intro.page().client, intro.size());
+        QCOMPARE(intro.page().d, intro.width() / 20);
     }
 
     void paintsThePage()

@@ -64,8 +64,10 @@ void Tmenuform::resetbuttons()
 void Tmenuform::prepareplot()
 {
     const QSize client = size();
-    if (m_look == IntroLayout::Look::first) {
-        const QFont font = IntroPainter::titlefont(m_look, client.width());
+    // The second look keeps the title box of the first; it is measured here only when the
+    // first look was never drawn.
+    if (m_look == IntroLayout::Look::first || m_titlebox == 0) {
+        const QFont font = IntroPainter::titlefont(IntroLayout::Look::first, client.width());
         m_titlebox = IntroLayout::titleboxright(
             client.width(), QFontMetrics(font).horizontalAdvance(IntroPainter::title()));
     }
@@ -106,9 +108,10 @@ void Tmenuform::resizeEvent(QResizeEvent *event)
     resetbuttons();
 }
 
+// A key that types something; a modifier or an arrow on its own is no key press here.
 void Tmenuform::keyPressEvent(QKeyEvent *event)
 {
-    if (m_look != IntroLayout::Look::first) {
+    if (m_look != IntroLayout::Look::first || event->text().isEmpty()) {
         QWidget::keyPressEvent(event);
         return;
     }

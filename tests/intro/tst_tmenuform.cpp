@@ -191,6 +191,10 @@ private slots:
         auto intro = shown(QSize(1024, 768));
         QVERIFY(intro);
         const int titlebox = intro->page().titleboxright;
+        // Keys that type nothing leave the first look.
+        QTest::keyClick(intro.get(), Qt::Key_Shift);
+        QTest::keyClick(intro.get(), Qt::Key_Left);
+        QCOMPARE(intro->look(), IntroLayout::Look::first);
         QTest::keyClick(intro.get(), Qt::Key_A);
         intro->repaint();
         QCOMPARE(intro->look(), IntroLayout::Look::second);

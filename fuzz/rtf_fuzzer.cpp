@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the RTF reader, then writes what it made as RTF and HTML and reads
-// our own RTF back: the reader stays inside its input and the writer's output always reads.
+// our own RTF back: the reader stays inside its input, and the writer's output reads back with
+// the same text.
 #include "richtext/htmlwriter.h"
+#include "richtext/plaintext.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 
@@ -44,5 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     richtext::htmlwriter::write(doc);
     QTextDocument back;
     check(richtext::rtfreader::read(written, &back), "our own RTF does not read");
+    // What we write, we read back with the same text.
+    check(richtext::plaintext(doc) == richtext::plaintext(back), "our own RTF reads back with other text");
     return 0;
 }

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the RVF reader, then writes what it made as RTF and HTML and reads
-// that RTF back: the reader stays inside its input and skips what it does not know.
+// that RTF back with the same text: the reader stays inside its input and skips what it does
+// not know.
 #include "richtext/htmlwriter.h"
+#include "richtext/plaintext.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 #include "richtext/rvfreader.h"
@@ -42,5 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     richtext::htmlwriter::write(doc);
     QTextDocument back;
     check(richtext::rtfreader::read(written, &back), "our RTF of an RVF block does not read");
+    check(richtext::plaintext(doc) == richtext::plaintext(back), "our RTF of an RVF block reads back with other text");
     return 0;
 }

@@ -128,6 +128,7 @@ private:
     void controlsymbol(char c);
     void textbyte(unsigned char b);
     void textchar(QChar c);
+    void appendchar(QChar c);
     void flushbytes();
     void flushrun();
     void endparagraph();
@@ -760,10 +761,17 @@ void parser::flushbytes()
     const QString text = decodecodepage(codepage(), m_pendingbytes.constData(), m_pendingbytes.size());
     m_pendingbytes.clear();
     for (QChar c : text)
-        textchar(c);
+        appendchar(c);
 }
 
 void parser::textchar(QChar c)
+{
+    // Bytes waiting for their code page come first.
+    flushbytes();
+    appendchar(c);
+}
+
+void parser::appendchar(QChar c)
 {
     groupstate &g = top();
     switch (g.dest) {

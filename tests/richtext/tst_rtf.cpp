@@ -401,6 +401,8 @@ void tst_rtf::readforeign_data()
     QTest::newRow("characters with a meaning in Qt")
         << QByteArray("{\\rtf1 a\\u64976?b\\u64977?c\\u65532?d\\u8233?e\\u10?f\\u0?g\\u65279?h}")
         << QStringLiteral("ab") + QStringLiteral("cd\u2028e\u2028fgh") << QStringList();
+    QTest::newRow("code page bytes before a control word")
+        << QByteArray("{\\rtf1 \\'80 x\\line y\\'e9\\tab z}") << QStringLiteral("\u20ac x\u2028y\u00e9\tz") << QStringList();
     QTest::newRow("page break")
         << QByteArray("{\\rtf1 een\\page twee\\par}") << QStringLiteral("een\ntwee") << QStringList();
     QTest::newRow("deep nesting")

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTest>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -24,15 +23,14 @@ int childmain(int argc, char **argv, const QString &path)
     QApplication app(argc, argv);
     Tmenuform intro;
     intro.showmaximised();
-    int result = 1;
-    QTimer::singleShot(700, [&] {
-        const QPixmap screen = intro.screen()->grabWindow(0);
-        if (screen.save(path))
-            result = 0;
-        std::printf("%d %d\n", intro.width(), intro.height());
-        app.quit();
-    });
-    app.exec();
+    // Exposed and painted before the screen is taken, however busy the machine is.
+    if (!QTest::qWaitForWindowExposed(&intro, 20000))
+        return 2;
+    intro.repaint();
+    QTest::qWait(200);
+    const QPixmap screen = intro.screen()->grabWindow(0);
+    const int result = screen.save(path) ? 0 : 1;
+    std::printf("%d %d\n", intro.width(), intro.height());
     return result;
 }
 

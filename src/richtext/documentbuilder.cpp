@@ -19,6 +19,8 @@ constexpr qsizetype gridslack = 1024;
 // A picture larger than this many pixels is not decoded. Compressed pictures expand by
 // nature, so this is the one allocation not bounded by the input's size (128 MB at most).
 constexpr qint64 maxpixels = 32LL * 1024 * 1024;
+// PNG's own limit on a side, as libpng applies it by default.
+constexpr int maxside = 1000000;
 
 } // namespace
 
@@ -75,15 +77,10 @@ void documentbuilder::text(const QString &raw, const QTextCharFormat &format)
     m_endedparagraph = false;
 }
 
-QString documentbuilder::addpicture(const QByteArray &bytes, const QImage &image)
+QString documentbuilder::addpicture(const QByteArray &bytes)
 {
     const QString name = QStringLiteral("routello-picture-%1").arg(++m_picturecount);
-    // JPEG and PNG stay as their own bytes so a writer can store them unchanged; anything
-    // else (BMP, device-independent bitmaps) is kept as the decoded image.
-    if (bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG"))
-        m_doc->addResource(QTextDocument::ImageResource, QUrl(name), bytes);
-    else
-        m_doc->addResource(QTextDocument::ImageResource, QUrl(name), image);
+    m_doc->addResource(QTextDocument::ImageResource, QUrl(name), bytes);
     return name;
 }
 
@@ -94,14 +91,26 @@ bool documentbuilder::picture(const QByteArray &bytes, QSizeF size, const QTextC
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     const QSize own = reader.size();
-    if (!own.isValid() || qint64(own.width()) * own.height() > maxpixels)
+    if (!own.isValid() || qint64(own.width()) * own.height() > maxpixels || own.width() > maxside
+        || own.height() > maxside)
         return false;
     const QImage image = reader.read();
     if (image.isNull())
         return false;
+    // JPEG and PNG stay as their own bytes so a writer can store them unchanged; anything
+    // else (BMP, device-independent bitmaps, GIF) is kept as PNG. Pictures are kept as bytes
+    // a writer can store: one that cannot be encoded is not taken.
+    QByteArray kept = bytes;
+    if (!bytes.startsWith("\xFF\xD8\xFF") && !bytes.startsWith("\x89PNG")) {
+        kept.clear();
+        QBuffer png(&kept);
+        png.open(QIODevice::WriteOnly);
+        if (!image.save(&png, "PNG"))
+            return false;
+    }
     QTextImageFormat imageformat;
     imageformat.merge(format);
-    imageformat.setName(addpicture(bytes, image));
+    imageformat.setName(addpicture(kept));
     if (size.width() > 0 && size.height() > 0) {
         imageformat.setWidth(size.width());
         imageformat.setHeight(size.height());

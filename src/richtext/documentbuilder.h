@@ -63,7 +63,7 @@ private:
     void begintableifneeded();
     void endtableifneeded();
     void buildtable();
-    QString addpicture(const QByteArray &bytes, const QImage &image);
+    QString addpicture(const QByteArray &bytes);
 
     QTextDocument *m_doc;
     QTextCursor m_cursor;

@@ -2,6 +2,7 @@
 
 #include "codepage.h"
 #include "documentbuilder.h"
+#include "cleanedhref.h"
 #include "editorstylesheet.h"
 #include "rtfkeywords.h"
 #include "textproperties.h"
@@ -835,7 +836,7 @@ QString parser::hrefoffield(int field) const
     }
     if (!bookmark.isEmpty())
         target += QLatin1Char('#') + bookmark;
-    return target;
+    return cleanedhref(target);
 }
 
 int parser::textstylenumber(int cs) const

@@ -1,5 +1,6 @@
 #include "rvfreader.h"
 
+#include "cleanedhref.h"
 #include "codepage.h"
 #include "delphistream.h"
 #include "documentbuilder.h"
@@ -464,7 +465,7 @@ QTextCharFormat rvfparser::charformat(int style, const QString &tag) const
         f.setProperty(textstyleproperty, style);
     if (style >= 0 && style < m_sheet.text.size() && m_sheet.text[style].jump && !tag.isEmpty()) {
         f.setAnchor(true);
-        f.setAnchorHref(tag);
+        f.setAnchorHref(cleanedhref(tag));
     }
     return f;
 }
@@ -498,7 +499,7 @@ void rvfparser::build(QTextDocument *doc)
             QTextCharFormat f;
             if (item.type == hotpicture && !item.tag.isEmpty()) {
                 f.setAnchor(true);
-                f.setAnchorHref(item.tag);
+                f.setAnchorHref(cleanedhref(item.tag));
             }
             builder.picture(item.picture, QSizeF(), f);
         }

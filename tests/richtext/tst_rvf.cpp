@@ -190,7 +190,8 @@ void tst_rvf::workedexample()
     QVERIFY(rvfreader::read(example(framing), &doc));
     const QList<QStringList> expected{
         {"Heading|1"},
-        {"See |0", "example|4|http://example.com/?q=\"x\"", ".|0"},
+        // A quote in a link target is kept as %22, as an RTF field instruction needs it.
+        {"See |0", "example|4|http://example.com/?q=%22x%22", ".|0"},
         {"[picture]|0"},
     };
     QCOMPARE(paragraphs(doc), expected);
@@ -200,7 +201,7 @@ void tst_rvf::workedexample()
     QCOMPARE(heading.fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
     const QTextImageFormat picture = doc.lastBlock().begin().fragment().charFormat().toImageFormat();
     const QVariant r = doc.resource(QTextDocument::ImageResource, QUrl(picture.name()));
-    QCOMPARE(r.value<QImage>().pixelColor(0, 0), QColor(255, 0, 0));
+    QCOMPARE(QImage::fromData(r.toByteArray()).pixelColor(0, 0), QColor(255, 0, 0));
 }
 
 void tst_rvf::stylesandalignment()

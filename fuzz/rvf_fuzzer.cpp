@@ -6,9 +6,12 @@
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 #include "richtext/rvfreader.h"
+#include "richtext/textproperties.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFont>
+#include <QTextBlock>
 #include <QTextDocument>
 
 #include <cstddef>
@@ -24,6 +27,28 @@ void check(bool ok, const char *what)
         std::fprintf(stderr, "rvf_fuzzer: %s\n", what);
         std::abort();
     }
+}
+
+// Per character: the character, its text style, link target, bold, italic, underline,
+// strike-out; per paragraph: its alignment and paragraph style. Blind to how runs are split.
+QString signature(const QTextDocument &doc)
+{
+    QString out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        out += QStringLiteral("|P%1,%2|").arg(int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask))
+                   .arg(b.blockFormat().intProperty(richtext::parastyleproperty));
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QString attributes = QString::number(richtext::textstyleof(f)) + QLatin1Char(',')
+                + (f.isAnchor() ? f.anchorHref() : QString()) + QLatin1Char(',')
+                + QString::number(int(f.fontWeight() >= QFont::DemiBold)) + QString::number(int(f.fontItalic()))
+                + QString::number(int(f.fontUnderline())) + QString::number(int(f.fontStrikeOut()))
+                + QString::number(int(f.isImageFormat()));
+            for (const QChar c : it.fragment().text())
+                out += c + attributes;
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -45,5 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QTextDocument back;
     check(richtext::rtfreader::read(written, &back), "our RTF of an RVF block does not read");
     check(richtext::plaintext(doc) == richtext::plaintext(back), "our RTF of an RVF block reads back with other text");
+    if (signature(doc) != signature(back)) {
+        std::fprintf(stderr, "A:%s\nB:%s\n", qPrintable(signature(doc)), qPrintable(signature(back)));
+        check(false, "our RTF of an RVF block reads back with other formats, styles or links");
+    }
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "model/win1252.h"
 
 #include <QFont>
+#include <QMap>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -49,6 +50,9 @@ private:
     const QTextDocument &m_doc;
     QByteArray m_out;
     QStringList m_fonts;
+    // Style number -> name of every style the document names or uses.
+    QMap<int, QString> m_textstyles;
+    QMap<int, QString> m_parastyles;
     QList<QRgb> m_colours;
 };
 
@@ -84,6 +88,32 @@ int writer::colourindex(const QColor &c)
 
 void writer::collect()
 {
+    // The document's style names, else the editor's; a number in use without a name gets one,
+    // so the reader can give it back.
+    const editorstylesheet sheet = editorstylesheet::editor();
+    QStringList textnames = m_doc.property(textstylenamesproperty).toStringList();
+    if (textnames.isEmpty())
+        textnames = sheet.textstylenames();
+    QStringList paranames = m_doc.property(parastylenamesproperty).toStringList();
+    if (paranames.isEmpty())
+        paranames = sheet.parastylenames();
+    for (int i = 0; i < textnames.size(); ++i)
+        if (!textnames[i].isEmpty())
+            m_textstyles.insert(i, textnames[i]);
+    for (int i = 0; i < paranames.size(); ++i)
+        if (!paranames[i].isEmpty())
+            m_parastyles.insert(i, paranames[i]);
+    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlockFormat bf = b.blockFormat();
+        const int para = bf.hasProperty(parastyleproperty) ? bf.intProperty(parastyleproperty) : 0;
+        if (para >= 0 && !m_parastyles.contains(para))
+            m_parastyles.insert(para, QStringLiteral("Style %1").arg(para));
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const int style = textstyleof(it.fragment().charFormat());
+            if (style >= 0 && !m_textstyles.contains(style))
+                m_textstyles.insert(style, QStringLiteral("Style %1").arg(style));
+        }
+    }
     m_fonts.append(QStringLiteral("Arial"));
     // The style sheet names the colours of the editor's styles.
     for (const textstyle &t : editorstylesheet::editor().text)
@@ -143,28 +173,19 @@ void writer::header()
             .append("\\blue").append(QByteArray::number(qBlue(c))).append(';');
     m_out.append("}\n{\\stylesheet");
     const editorstylesheet sheet = editorstylesheet::editor();
-    QStringList paranames = m_doc.property(parastylenamesproperty).toStringList();
-    if (paranames.isEmpty())
-        paranames = sheet.parastylenames();
-    for (int i = 0; i < paranames.size(); ++i) {
-        if (paranames[i].isEmpty())
-            continue;
-        m_out.append("{\\s").append(QByteArray::number(i)).append(' ');
-        text(paranames[i]);
+    for (auto it = m_parastyles.cbegin(); it != m_parastyles.cend(); ++it) {
+        m_out.append("{\\s").append(QByteArray::number(it.key())).append(' ');
+        text(it.value());
         m_out.append(";}");
     }
-    QStringList textnames = m_doc.property(textstylenamesproperty).toStringList();
-    if (textnames.isEmpty())
-        textnames = sheet.textstylenames();
-    for (int i = 0; i < textnames.size(); ++i) {
-        if (textnames[i].isEmpty())
-            continue;
+    for (auto it = m_textstyles.cbegin(); it != m_textstyles.cend(); ++it) {
+        const int i = it.key();
         m_out.append("{\\*\\cs").append(QByteArray::number(i + csoffset)).append(" \\additive");
         // The editor's own styles carry their look, so a word processor shows them alike.
-        if (i < sheet.text.size() && sheet.text[i].name == textnames[i])
+        if (i < sheet.text.size() && sheet.text[i].name == it.value())
             stylelook(sheet.text[i]);
         m_out.append(' ');
-        text(textnames[i]);
+        text(it.value());
         m_out.append(";}");
     }
     m_out.append("}\n{\\*\\generator routello;}\n");

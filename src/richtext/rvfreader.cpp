@@ -23,6 +23,8 @@ using namespace rvf;
 // A header line longer than this is damage, not a header.
 constexpr qsizetype maxline = 64 * 1024;
 constexpr int maxintegers = 16;
+// The RTF reader keeps style numbers up to this as well.
+constexpr int maxstylenumber = 1000;
 
 struct rvfitem
 {
@@ -376,8 +378,10 @@ bool rvfparser::parse()
         const headerlayout &layout = m_haveversion ? layout12 : layout10;
         const int linecount = int(std::clamp<qint64>(ints.value(layout.linecount, 1), 0, 1 << 20));
         rvfitem item;
-        item.type = int(std::clamp<qint64>(type, -100000, 100000));
-        item.parano = int(std::clamp<qint64>(ints.value(layout.parano, 0), -1, 100000));
+        // Style numbers past any real style sheet are damage: style 0.
+        item.type = type > maxstylenumber ? 0 : int(std::max<qint64>(type, -100000));
+        const qint64 parano = ints.value(layout.parano, 0);
+        item.parano = parano > maxstylenumber ? 0 : int(std::max<qint64>(parano, -1));
         item.options = layout.options >= 0 ? int(ints.value(layout.options, 0)) : 0;
         // The tag: a quoted special string, an integer of the integer-tag era, or the rest.
         if (ints.size() > layout.fields) {

@@ -113,6 +113,11 @@ void tst_rtf::roundtripstylesandlinks()
     c.insertText(QStringLiteral(". Über € ½ ☺ 中文 {x} \\ y"), styled(3));
     c.insertBlock();
     c.insertText(QStringLiteral("a\tb") + QChar(QChar::LineSeparator) + QStringLiteral("c"), styled(2));
+    // Numbers beyond the style sheet's names survive too.
+    QTextBlockFormat unnamed;
+    unnamed.setProperty(parastyleproperty, 7);
+    c.insertBlock(unnamed);
+    c.insertText(QStringLiteral("x"), styled(9));
 
     QScopedPointer<QTextDocument> back(readback(doc, nullptr));
     QVERIFY(back);
@@ -121,7 +126,9 @@ void tst_rtf::roundtripstylesandlinks()
         QStringLiteral("Kop|1"), QStringLiteral("¶"),
         QStringLiteral("Zie |0"), QStringLiteral("voorbeeld|4|href=") + expectedhref,
         QStringLiteral(". Über € ½ ☺ 中文 {x} \\ y|3"), QStringLiteral("¶"),
-        QStringLiteral("a\tb") + QChar(QChar::LineSeparator) + QStringLiteral("c|2"), QStringLiteral("¶")}));
+        QStringLiteral("a\tb") + QChar(QChar::LineSeparator) + QStringLiteral("c|2"), QStringLiteral("¶"),
+        QStringLiteral("x|9"), QStringLiteral("¶")}));
+    QCOMPARE(back->lastBlock().blockFormat().intProperty(parastyleproperty), 7);
     QCOMPARE(back->property(textstylenamesproperty).toStringList().value(4), QStringLiteral("Jump 1"));
 }
 

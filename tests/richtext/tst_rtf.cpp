@@ -410,6 +410,9 @@ void tst_rtf::readforeign_data()
         << QStringLiteral("ab") + QStringLiteral("cd\u2028e\u2028fgh") << QStringList();
     QTest::newRow("code page bytes before a control word")
         << QByteArray("{\\rtf1 \\'80 x\\line y\\'e9\\tab z}") << QStringLiteral("\u20ac x\u2028y\u00e9\tz") << QStringList();
+    QTest::newRow("list numbers are text")
+        << QByteArray("{\\rtf1 {\\listtext\\pard\\plain \\u8226\\'95\\tab}een\\par{\\pntext 2.\\tab}twee}")
+        << QStringLiteral("\u2022\teen\n2.\ttwee") << QStringList();
     QTest::newRow("page break")
         << QByteArray("{\\rtf1 een\\page twee\\par}") << QStringLiteral("een\ntwee") << QStringList();
     QTest::newRow("deep nesting")

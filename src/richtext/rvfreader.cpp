@@ -406,6 +406,8 @@ bool rvfparser::parse()
         }
 
         if (type >= 0) {
+            // Guess: a text item's LineCount lines (or Unicode strings) are one text, joined
+            // as they stand; ANSI text never holds a line end of its own.
             const textstyle style = type < m_sheet.text.size() ? m_sheet.text[int(type)] : textstyle();
             for (int k = 0; k < linecount && m_pos < m_n; ++k) {
                 // Unicode when the style says so, the item option says so, or the data holds
@@ -451,7 +453,9 @@ bool rvfparser::parse()
             break;
         }
         default: {
-            // Records we do not read: a payload if one is found in step, else its lines.
+            // Records we do not read: a payload if one is found in step, else its lines. The
+            // background record (-7) is among them: its layout is unknown, and the document
+            // colour comes from the style stream's Color property instead (a guess as well).
             QByteArray bytes;
             if (!payloadafterlines(type == table || type == control ? 0 : picturenamelines, &bytes))
                 skiplines(linecount);

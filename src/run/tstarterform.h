@@ -69,7 +69,8 @@ public:
     bool problemsfound() const { return m_problemsfound; }
     TForm5 *form5() const { return m_form5; }
 
-    // Where items are started; the desktop unless a test puts a fake in its place.
+    // Where items are started; the desktop unless a test puts a fake in its place (null
+    // puts the desktop back).
     Platform &platform() const { return *m_platform; }
     void setplatform(Platform *platform);
 

@@ -15,6 +15,7 @@
 #include "model/paths.h"
 #include "model/settings.h"
 #include "model/tstartplanning.h"
+#include "platform/desktop/desktopplatform.h"
 #include "platform/platform.h"
 #include "run/launch/commandline.h"
 #include "run/launch/filecheck.h"
@@ -41,7 +42,7 @@ QString basefolder(const tstartplanning &guide)
 
 void TstarterForm::setplatform(Platform *platform)
 {
-    m_platform = platform;
+    m_platform = platform ? platform : &DesktopPlatform::instance();
 }
 
 bool TstarterForm::eventFilter(QObject *watched, QEvent *event)

@@ -19,6 +19,8 @@ constexpr qsizetype gridslack = 1024;
 // A picture larger than this many pixels is not decoded. Compressed pictures expand by
 // nature, so this is the one allocation not bounded by the input's size (128 MB at most).
 constexpr qint64 maxpixels = 32LL * 1024 * 1024;
+// Cell edges in twips beyond this (about 11 m) are cut to it.
+constexpr int maxedge = 1 << 24;
 // PNG's own limit on a side, as libpng applies it by default.
 constexpr int maxside = 1000000;
 
@@ -183,6 +185,9 @@ void documentbuilder::buildtable()
     for (rowcontent &row : m_rows) {
         // Edges missing from the definition continue at the last known width.
         int last = 0;
+        // Edges far past any page are damage; kept small, the sums below cannot overflow.
+        for (celldefinition &d : row.definitions)
+            d.right = std::clamp(d.right, 0, maxedge);
         for (qsizetype i = 0; i < row.cells.size(); ++i) {
             if (i >= row.definitions.size())
                 { celldefinition d; d.right = last + 1440; row.definitions.append(d); }

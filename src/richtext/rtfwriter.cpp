@@ -14,6 +14,7 @@
 #include <QTextTable>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 namespace richtext {
@@ -25,7 +26,8 @@ constexpr int csoffset = 10;
 // Table width when the table sets none, in twips (16 cm).
 constexpr int tablewidth = 9070;
 
-int twips(double pixels) { return int(std::lround(pixels * 15.0)); }
+// Lengths far past any page are cut, so that the conversion cannot overflow.
+int twips(double pixels) { return int(std::lround(std::clamp(pixels, -1e7, 1e7) * 15.0)); }
 
 class writer
 {
@@ -373,7 +375,7 @@ void writer::table(QTextTable *t)
             w = twips(widths[c].rawValue());
         else if (c < widths.size() && widths[c].type() == QTextLength::PercentageLength)
             w = int(tablewidth * widths[c].rawValue() / 100);
-        x += std::max(w, 1);
+        x += std::clamp(w, 1, 1 << 20);
         edges.append(x);
     }
     for (int r = 0; r < rows; ++r) {

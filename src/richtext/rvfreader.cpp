@@ -69,6 +69,7 @@ private:
     editorstylesheet m_sheet;
     bool m_owntextstyles = false;
     bool m_ownparastyles = false;
+    QColor m_background;
     QVector<rvfitem> m_items;
 };
 
@@ -327,7 +328,7 @@ void rvfparser::docproperty(const QByteArray &payload)
             if (p.value.type == delphivalue::collection)
                 takecollection(p.name, p.value);
             else if (p.name == QLatin1String("Color"))
-                m_sheet.background = rvfstyles::colourfrom(p.value);
+                m_background = rvfstyles::colourfrom(p.value);
         }
         return;
     }
@@ -513,9 +514,10 @@ void rvfparser::build(QTextDocument *doc)
         }
     }
     builder.finish(block);
-    if (m_sheet.background.isValid()) {
+    // Only a colour the block itself names: the fallback sheet's colour belongs to the editor.
+    if (m_background.isValid()) {
         QTextFrameFormat root = doc->rootFrame()->frameFormat();
-        root.setBackground(m_sheet.background);
+        root.setBackground(m_background);
         doc->rootFrame()->setFrameFormat(root);
     }
     doc->setProperty(textstylenamesproperty, m_sheet.textstylenames());

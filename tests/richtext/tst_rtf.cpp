@@ -531,6 +531,8 @@ void tst_rtf::damagedinput_data()
     QTest::newRow("odd hex") << QByteArray("{\\rtf1 {\\pict\\pngblip 89504e470}\\'z\\'}");
     QTest::newRow("table without rows") << QByteArray("{\\rtf1 \\intbl a\\cell\\cell\\cellx-5\\row\\row\\row");
     QTest::newRow("many columns") << QByteArray("{\\rtf1 \\trowd" + QByteArray("\\cellx1").repeated(3000) + "\\intbl a\\cell\\row}");
+    QTest::newRow("cell edges at the integer limit")
+        << QByteArray("{\\rtf1 \\trowd\\cellx2147483647\\intbl a\\cell b\\cell c\\cell\\row\\trowd\\cellx-99999999999\\intbl d\\cell\\row x}");
     QTest::newRow("long word") << QByteArray("{\\rtf1 \\" + QByteArray(100, 'a') + "99 x}");
     QTest::newRow("not rtf") << QByteArray("hello");
 }

@@ -302,6 +302,10 @@ void tst_rvf::ownstylesheetcolour()
     QVERIFY(rvfreader::read(b, &doc));
     QCOMPARE(doc.rootFrame()->frameFormat().background().color(), QColor(255, 255, 0));
     QCOMPARE(doc.toPlainText(), QStringLiteral("x"));
+    // Without one the block has no colour of its own.
+    QTextDocument plain;
+    QVERIFY(rvfreader::read("-8 1 3\r\n0 1 0 0 0 \"\"\r\nx\r\n", &plain));
+    QCOMPARE(plain.rootFrame()->frameFormat().background().style(), Qt::NoBrush);
 }
 
 void tst_rvf::truncatedanddamaged()

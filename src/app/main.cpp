@@ -1,3 +1,5 @@
+#include "intro/modalrun.h"
+#include "intro/tmenuform.h"
 #include "run/tstarterform.h"
 
 #include <QApplication>
@@ -22,7 +24,10 @@ int main(int argc, char **argv)
     if (!guides.isEmpty())
         guides.removeFirst();
 
-    TstarterForm form(guides);
-    form.showMaximized();
+    // The intro window comes first; a click hands over to the main window, run modally. When
+    // that closes for good, the intro window closes and the process ends.
+    Tmenuform intro;
+    intro.setmainwindowfactory([guides] { return ModalRun::exec(new TstarterForm(guides)); });
+    intro.showmaximised();
     return app.exec();
 }

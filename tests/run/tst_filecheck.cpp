@@ -195,6 +195,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("exists");
         QTest::newRow("exact") << "bestaat.nmr" << true;
+        QTest::newRow("exact in a folder") << "Plaatjes\\A.JPG" << true;
+        QTest::newRow("other-case name in an exact folder") << "Plaatjes\\a.jpg" << true;
+        QTest::newRow("missing in an exact folder") << "Plaatjes\\b.jpg" << false;
         QTest::newRow("other case") << "PLAATJES\\a.jpg" << true;
         QTest::newRow("folded") << "eenmap\\..\\.\\bestaat.nmr" << true;
         QTest::newRow("folded, other case") << "EENMAP\\..\\plaatjes\\A.jpg" << true;
@@ -215,6 +218,13 @@ private slots:
         QCOMPARE(finder.exists(name, m_dir->path()), exists);
         QCOMPARE(finder.exists(name, m_dir->path()), exists); // from its kept listings
         QCOMPARE(QFileInfo(absolutename(name, m_dir->path())).isFile(), exists);
+
+        // Folders asked about often are listed, and then answer from their listing.
+        storedfilefinder listed;
+        for (int i = 0; i < 20; ++i)
+            for (const char *folder : { "", "plaatjes/", "Plaatjes/", "eenmap/", "EENMAP/" })
+                QVERIFY(!listed.exists(QString("%1weg%2.txt").arg(folder).arg(i), m_dir->path()));
+        QCOMPARE(listed.exists(name, m_dir->path()), exists);
     }
 
     void subItemsAndOrder()

@@ -79,6 +79,13 @@ bool storedfilefinder::exists(const QString &name, const QString &basefolder)
     m_path.append(QFile::encodeName(name));
     std::replace(m_path.begin() + start, m_path.end(), '\\', '/');
     if (!needsfolding(m_path)) {
+        const qsizetype slash = m_path.lastIndexOf('/');
+        folderstate &state = m_folders[slash == 0 ? QByteArray("/") : m_path.left(slash)];
+        if (!state.listed && ++state.asked == listthreshold)
+            state.listed
+                = listingof(QFile::decodeName(slash == 0 ? QByteArray("/") : m_path.left(slash)));
+        if (state.listed)
+            return state.listed->isfile(QFile::decodeName(m_path.mid(slash + 1)));
         if (const kind found = lookup(m_path.constData()); found != kind::none)
             return found == kind::file;
     }
@@ -93,39 +100,55 @@ bool storedfilefinder::exists(const QString &name, const QString &basefolder)
     QString found;
     bool isfile = false;
     for (const QString &part : parts) {
-        const listing &names = listingof(found.isEmpty() ? QStringLiteral("/") : found);
-        // An exact match wins over one of other case.
-        QString real = names.exact.contains(part) ? part : names.lower.value(part.toLower());
+        const auto names = listingof(found.isEmpty() ? QStringLiteral("/") : found);
+        const QString real = names ? names->entry(part) : QString();
         if (real.isEmpty())
             return false;
-        isfile = names.exact.value(real);
+        isfile = names->exact.value(real);
         found += u'/' + real;
     }
     return isfile;
 }
 
-const storedfilefinder::listing &storedfilefinder::listingof(const QString &folder)
+QString storedfilefinder::listing::entry(const QString &name) const
 {
-    auto found = m_listings.find(folder);
-    if (found != m_listings.end())
+    // An exact match wins over one of other case.
+    return exact.contains(name) ? name : lower.value(name.toLower());
+}
+
+bool storedfilefinder::listing::isfile(const QString &name) const
+{
+    const QString real = entry(name);
+    return !real.isEmpty() && exact.value(real);
+}
+
+std::shared_ptr<const storedfilefinder::listing> storedfilefinder::listingof(const QString &folder)
+{
+    auto found = m_listings.constFind(folder);
+    if (found != m_listings.constEnd())
         return *found;
-    // The entry types come with the listing on most file systems, so a name found through it
-    // needs no look-up of its own.
-    QList<std::pair<QString, bool>> entries; // name, is a file
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        entries.append({ info.fileName(), !info.isDir() });
+    std::shared_ptr<listing> names;
+    if (QFileInfo(folder).isDir()) {
+        // The entry types come with the listing on most file systems, so a name found through
+        // it needs no look-up of its own.
+        QList<std::pair<QString, bool>> entries; // name, is a file
+        QDirIterator it(
+            folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo info = it.fileInfo();
+            entries.append({ info.fileName(), !info.isDir() });
+        }
+        // Sorted, so the same entry wins every time when several differ only in case.
+        std::sort(entries.begin(), entries.end());
+        names = std::make_shared<listing>();
+        for (const auto &[name, isfile] : std::as_const(entries)) {
+            names->exact.insert(name, isfile);
+            const QString key = name.toLower();
+            if (!names->lower.contains(key))
+                names->lower.insert(key, name);
+        }
     }
-    // Sorted, so the same entry wins every time when several differ only in case.
-    std::sort(entries.begin(), entries.end());
-    listing names;
-    for (const auto &[name, isfile] : std::as_const(entries)) {
-        names.exact.insert(name, isfile);
-        const QString key = name.toLower();
-        if (!names.lower.contains(key))
-            names.lower.insert(key, name);
-    }
-    return *m_listings.insert(folder, names);
+    m_listings.insert(folder, names);
+    return names;
 }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace richtext {
 
@@ -105,36 +106,51 @@ void writer::collect()
     for (int i = 0; i < paranames.size(); ++i)
         if (!paranames[i].isEmpty())
             m_parastyles.insert(i, paranames[i]);
-    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next()) {
-        const QTextBlockFormat bf = b.blockFormat();
-        const int para = bf.hasProperty(parastyleproperty) ? bf.intProperty(parastyleproperty) : 0;
-        if (para >= 0 && !m_parastyles.contains(para))
-            m_parastyles.insert(para, QStringLiteral("Style %1").arg(para));
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const int style = textstyleof(it.fragment().charFormat());
-            if (style >= 0 && !m_textstyles.contains(style))
-                m_textstyles.insert(style, QStringLiteral("Style %1").arg(style));
-        }
-    }
     m_fonts.append(QStringLiteral("Arial"));
     // The style sheet names the colours of the editor's styles.
     for (const textstyle &t : editorstylesheet::editor().text)
         if (t.colour.isValid())
             colourindex(t.colour);
-    for (QTextBlock b = m_doc.begin(); b.isValid(); b = b.next())
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            fontindex(f);
-            if (f.foreground().style() != Qt::NoBrush)
-                colourindex(f.foreground().color());
-            if (f.background().style() != Qt::NoBrush)
-                colourindex(f.background().color());
+    // Every format the document holds, once each, rather than every run.
+    for (const QTextFormat &format : m_doc.allFormats()) {
+        if (format.isBlockFormat()) {
+            const int para = format.hasProperty(parastyleproperty) ? format.intProperty(parastyleproperty) : 0;
+            if (para >= 0 && !m_parastyles.contains(para))
+                m_parastyles.insert(para, QStringLiteral("Style %1").arg(para));
         }
+        if (!format.isCharFormat())
+            continue;
+        const QTextCharFormat f = format.toCharFormat();
+        const int style = textstyleof(f);
+        if (style >= 0 && !m_textstyles.contains(style))
+            m_textstyles.insert(style, QStringLiteral("Style %1").arg(style));
+        fontindex(f);
+        if (f.foreground().style() != Qt::NoBrush)
+            colourindex(f.foreground().color());
+        if (f.background().style() != Qt::NoBrush)
+            colourindex(f.background().color());
+    }
 }
 
-// Text in the header tables: Windows-1252 where it fits, \u otherwise.
+// The Windows-1252 byte of each character that has one (0: none), built once.
+const uchar *win1252bytes()
+{
+    static const std::vector<uchar> table = [] {
+        std::vector<uchar> t(0x10000, 0);
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const char byte = char(b);
+            t[decodewin1252(&byte, 1).at(0).unicode()] = uchar(b);
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+// Text: Windows-1252 where it fits, \u otherwise.
 void writer::text(const QString &s)
 {
+    static const char hex[] = "0123456789abcdef";
+    const uchar *bytes = win1252bytes();
     for (qsizetype i = 0; i < s.size(); ++i) {
         const char16_t c = s[i].unicode();
         if (c == '\\' || c == '{' || c == '}') {
@@ -149,13 +165,11 @@ void writer::text(const QString &s)
             // control characters have no place in RTF text
         } else if (c < 0x80) {
             m_out.append(char(c));
+        } else if (const uchar b = bytes[c]) {
+            const char escaped[4] = {'\\', '\'', hex[b >> 4], hex[b & 15]};
+            m_out.append(escaped, 4);
         } else {
-            QByteArray b;
-            if (encodewin1252(QString(QChar(c)), &b)) {
-                m_out.append("\\'").append(QByteArray::number(uchar(b[0]), 16).rightJustified(2, '0'));
-            } else {
-                m_out.append("\\u").append(QByteArray::number(int(qint16(c)))).append('?');
-            }
+            m_out.append("\\u").append(QByteArray::number(int(qint16(c)))).append('?');
         }
     }
 }

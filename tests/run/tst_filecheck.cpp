@@ -32,6 +32,7 @@ private slots:
         for (const char *name : { "bestaat.nmr", "Plaatjes/A.JPG", "prog/Prog.exe", "les.vrg" })
             QVERIFY(touch(name));
         QVERIFY(QDir(m_dir->path()).mkpath("eenmap"));
+        QVERIFY(QFile::link(m_dir->filePath("nergens.txt"), m_dir->filePath("kapot.txt")));
         // Every program is found unless a test says otherwise.
         for (int p = 0; p < tsettings::programcount; ++p) {
             settings().stored[p] = QStringLiteral("prog\\Prog.exe");
@@ -203,6 +204,8 @@ private slots:
         QTest::newRow("folded, other case") << "EENMAP\\..\\plaatjes\\A.jpg" << true;
         QTest::newRow("doubled separators") << "plaatjes\\\\A.JPG" << true;
         QTest::newRow("missing in a found folder") << "plaatjes\\b.jpg" << false;
+        QTest::newRow("broken link") << "KAPOT.TXT" << false;
+        QTest::newRow("broken link, exact") << "kapot.txt" << false;
         QTest::newRow("folder") << "Eenmap" << false;
         QTest::newRow("folder with separator") << "eenmap\\" << false;
         QTest::newRow("drive") << "C:\\bestaat.nmr" << false;

@@ -137,7 +137,8 @@ std::shared_ptr<const storedfilefinder::listing> storedfilefinder::listingof(con
         while (it.hasNext()) {
             it.next();
             const QFileInfo info = it.fileInfo();
-            entries.append({ info.fileName(), !info.isDir() });
+            // A broken link names nothing, as a look-up of it would say.
+            entries.append({ info.fileName(), info.exists() && !info.isDir() });
         }
         // Sorted, so the same entry wins every time when several differ only in case.
         std::sort(entries.begin(), entries.end());

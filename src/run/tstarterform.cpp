@@ -12,7 +12,9 @@
 #include "model/settings.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
+#include "widgets/frontpage.h"
 #include "widgets/guidelook.h"
+#include "widgets/headerpanel.h"
 #include "widgets/handcursor.h"
 #include "widgets/messagedialog.h"
 
@@ -34,7 +36,6 @@ namespace
 {
 constexpr int makepageindex = 0;
 constexpr int testpageindex = 1;
-constexpr int headerheight = 129;
 } // namespace
 
 TstarterForm::TstarterForm(const QStringList &arguments, QWidget *parent)
@@ -66,16 +67,9 @@ void TstarterForm::buildpages()
 
     m_mainpage = new QWidget(m_mainnotebook);
     m_mainpage->setObjectName(QStringLiteral("mainpage"));
-    m_frontpage = new QWidget(m_mainnotebook);
-    m_frontpage->setObjectName(QStringLiteral("voorpagina"));
-
-    auto *header = new QFrame(m_mainpage);
-    header->setObjectName(QStringLiteral("headerpanel"));
-    header->setFrameShape(QFrame::Panel);
-    header->setFrameShadow(QFrame::Raised);
-    header->setFixedHeight(headerheight);
-    header->setAutoFillBackground(true);
-    m_header = header;
+    m_frontpage = new FrontPage(m_mainnotebook);
+    m_header = new HeaderPanel(m_mainpage);
+    m_header->setObjectName(QStringLiteral("headerpanel"));
 
     m_notebook1 = new QStackedWidget(m_mainpage);
     m_notebook1->setObjectName(QStringLiteral("Notebook1"));
@@ -283,9 +277,7 @@ void TstarterForm::prepform()
         palette.setColor(QPalette::Text, textcolour);
         tree->setPalette(palette);
     }
-    QPalette headerpalette = m_header->palette();
-    headerpalette.setColor(QPalette::Window, GuideLook::colour(guide->headercolour));
-    m_header->setPalette(headerpalette);
+    m_header->prepare(*guide);
 
     m_makepage->settreecolumnwidth(guide->treewidth);
     m_testpage->settreecolumnwidth(guide->treewidth);
@@ -464,13 +456,27 @@ void TstarterForm::toonstarter() { }
 void TstarterForm::afsluitenstarter2() { }
 void TstarterForm::toonstarter2() { }
 
-// Filled by the header: pictures and title lines, and the clock.
-void TstarterForm::toonkop() { }
-void TstarterForm::toonklok() { }
+void TstarterForm::toonkop()
+{
+    if (const tstartplanning *guide = currentguide())
+        m_header->toonkop(*guide);
+}
 
-// Filled by the test page: repaint its surfaces, and lay the window out as on a resize.
+void TstarterForm::toonklok()
+{
+    if (const tstartplanning *guide = currentguide())
+        m_header->toonklok(*guide);
+}
+
+// Filled by the test page: repaint its surfaces.
 void TstarterForm::paintagain() { }
-void TstarterForm::formresize() { }
+
+// A guide can be shown without a change of size: lay the header out as a resize would.
+// The test page's strips join here when it is built.
+void TstarterForm::formresize()
+{
+    m_header->formresize();
+}
 
 // Filled by the item text editor: prepare it for the first item.
 void TstarterForm::rvfactiveren() { }

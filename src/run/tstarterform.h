@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class HeaderPanel;
 class MainMenu;
 class MakePage;
 class Platform;
@@ -101,7 +102,7 @@ public:
     QTreeWidget *authoringtree() const;
     QTreeWidget *testtree() const;
     QTabBar *tabbar() const { return m_tabbar; }
-    QWidget *headerpanel() const { return m_header; }
+    HeaderPanel *headerpanel() const { return m_header; }
     QWidget *frontpage() const { return m_frontpage; }
 
     bool firstactivationdone() const { return m_firstactivationdone; }
@@ -141,7 +142,7 @@ private:
     QStackedWidget *m_mainnotebook = nullptr;
     QWidget *m_mainpage = nullptr;
     QWidget *m_frontpage = nullptr;
-    QWidget *m_header = nullptr;
+    HeaderPanel *m_header = nullptr;
     QStackedWidget *m_notebook1 = nullptr;
     MakePage *m_makepage = nullptr;
     TestPage *m_testpage = nullptr;

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the RTF reader, then writes what it made as RTF and HTML and reads
 // our own RTF back: the reader stays inside its input, and the writer's output reads back with
 // the same text.
+#include "richtextcheck.h"
+
 #include "richtext/htmlwriter.h"
 #include "richtext/plaintext.h"
 #include "richtext/rtfreader.h"
@@ -18,39 +20,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "rtf_fuzzer: %s\n", what);
-        std::abort();
-    }
-}
-
-// Per character: the character, its text style, link target, bold, italic, underline,
-// strike-out; per paragraph: its alignment and paragraph style. Blind to how runs are split.
-QString signature(const QTextDocument &doc)
-{
-    QString out;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        out += QStringLiteral("|P%1,%2|").arg(int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask))
-                   .arg(b.blockFormat().intProperty(richtext::parastyleproperty));
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            const QString attributes = QString::number(richtext::textstyleof(f)) + QLatin1Char(',')
-                + (f.isAnchor() ? f.anchorHref() : QString()) + QLatin1Char(',')
-                + QString::number(int(f.fontWeight() >= QFont::DemiBold)) + QString::number(int(f.fontItalic()))
-                + QString::number(int(f.fontUnderline())) + QString::number(int(f.fontStrikeOut()))
-                + QString::number(int(f.isImageFormat()));
-            for (const QChar c : it.fragment().text())
-                out += c + attributes;
-        }
-    }
-    return out;
-}
-
-} // namespace
+using fuzzcheck::check;
+using fuzzcheck::signature;
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {

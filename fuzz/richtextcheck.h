@@ -1,0 +1,47 @@
+#pragma once
+// What the rich-text fuzzers share: a failed check ends the run with its reason, and a
+// document's signature to compare what our own RTF reads back as.
+
+#include "richtext/textproperties.h"
+
+#include <QFont>
+#include <QString>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace fuzzcheck {
+
+inline void check(bool ok, const char *what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "fuzz check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// Per character: the character, its text style, link target, bold, italic, underline,
+// strike-out; per paragraph: its alignment and paragraph style. Blind to how runs are split.
+inline QString signature(const QTextDocument &doc)
+{
+    QString out;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        out += QStringLiteral("|P%1,%2|").arg(int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask))
+                   .arg(b.blockFormat().intProperty(richtext::parastyleproperty));
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat f = it.fragment().charFormat();
+            const QString attributes = QString::number(richtext::textstyleof(f)) + QLatin1Char(',')
+                + (f.isAnchor() ? f.anchorHref() : QString()) + QLatin1Char(',')
+                + QString::number(int(f.fontWeight() >= QFont::DemiBold)) + QString::number(int(f.fontItalic()))
+                + QString::number(int(f.fontUnderline())) + QString::number(int(f.fontStrikeOut()))
+                + QString::number(int(f.isImageFormat()));
+            for (const QChar c : it.fragment().text())
+                out += c + attributes;
+        }
+    }
+    return out;
+}
+
+} // namespace fuzzcheck

@@ -7,15 +7,19 @@
 #include "tform5.h"
 #include "treestate.h"
 
+#include "model/backgroundpicture.h"
 #include "model/guidefile.h"
 #include "model/paths.h"
 #include "model/settings.h"
+#include "model/testpagelayout.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
+#include "platform/platform.h"
+#include "run/launch/shelltarget.h"
 #include "widgets/frontpage.h"
 #include "widgets/guidelook.h"
-#include "widgets/headerpanel.h"
 #include "widgets/handcursor.h"
+#include "widgets/headerpanel.h"
 #include "widgets/messagedialog.h"
 
 #include <QCloseEvent>
@@ -96,8 +100,19 @@ void TstarterForm::buildpages()
     setCentralWidget(m_mainnotebook);
 
     connect(m_tabbar, &QTabBar::currentChanged, this, &TstarterForm::TabSet1Change);
-    connect(testtree(), &QTreeWidget::currentItemChanged, this,
-        [this](QTreeWidgetItem *current) { TreeView2Change(current); });
+    connect(testtree(), &QTreeWidget::currentItemChanged, this, &TstarterForm::TreeView2Change);
+    // A click may open or close a node, which moves the last row.
+    connect(testtree(), &QTreeWidget::itemClicked, this, &TstarterForm::fitbottomstrip);
+    connect(testtree(), &QTreeWidget::itemExpanded, this, &TstarterForm::fitbottomstrip);
+    connect(testtree(), &QTreeWidget::itemCollapsed, this, &TstarterForm::fitbottomstrip);
+    connect(m_testpage, &TestPage::resized, this, [this] {
+        // Only a new size needs a new bitmap; the rest of a resize is cheap.
+        if (m_backgroundbitmap.size() != QSize(width(), m_notebook1->height()))
+            makebackground();
+        fitbottomstrip();
+        paintagain();
+    });
+    connect(m_testpage, &TestPage::linkclicked, this, &TstarterForm::openitemtextlink);
     connect(testtree(), &QTreeWidget::itemDoubleClicked, this, [this] { TreeView2DblClick(); });
     testtree()->installEventFilter(this);
 }
@@ -107,6 +122,7 @@ void TstarterForm::connectcommands()
     m_menu->implement(m_menu->Hoofdmenu1, this, &TstarterForm::Hoofdmenu1Click);
     m_menu->implement(m_menu->Help1, this, &TstarterForm::Help1Click);
     m_menu->implement(m_menu->Test1, this, &TstarterForm::Test1Click);
+    m_menu->implement(m_menu->Resetposities1, this, &TstarterForm::Resetposities1Click);
     connect(
         m_makepage->testfilesbutton(), &QAbstractButton::clicked, this, &TstarterForm::Test1Click);
 }
@@ -133,6 +149,7 @@ void TstarterForm::FormCreate()
     m_notebook1->setCurrentIndex(makepageindex);
 
     m_handcursor = HandCursor::cursor();
+    m_testpage->sethandcursor(m_handcursor);
 
     if (m_arguments.isEmpty())
         m_opendialogfolder = programfolder();
@@ -280,7 +297,7 @@ void TstarterForm::prepform()
     m_header->prepare(*guide);
 
     m_makepage->settreecolumnwidth(guide->treewidth);
-    m_testpage->settreecolumnwidth(guide->treewidth);
+    m_testpage->applyguide(*guide);
     m_menu->setlogbook(guide->logbook);
     setWindowTitle(captionfor(guide));
 
@@ -370,10 +387,15 @@ void TstarterForm::TabSet1Change(int index)
         showmakepage();
 }
 
-void TstarterForm::TreeView2Change(QTreeWidgetItem *)
+void TstarterForm::TreeView2Change(QTreeWidgetItem *, QTreeWidgetItem *previous)
 {
-    if (!m_testtreefilling)
-        toonstarter2();
+    if (m_testtreefilling)
+        return;
+    // The node being left keeps its layout. A node on its way out of a tree being cleared may
+    // show an item of a guide no longer current: that one is left alone.
+    if (previous && previous->treeWidget() == testtree())
+        storetestlayout(previous);
+    toonstarter2();
 }
 
 void TstarterForm::showfrontpage()
@@ -452,9 +474,70 @@ void TstarterForm::Help1Click()
 void TstarterForm::afsluitenstarter() { }
 void TstarterForm::toonstarter() { }
 
-// Filled by the test page: store and apply the layout of the selected test item.
-void TstarterForm::afsluitenstarter2() { }
-void TstarterForm::toonstarter2() { }
+void TstarterForm::afsluitenstarter2()
+{
+    storetestlayout(treestate::selectednode(testtree()));
+}
+
+void TstarterForm::storetestlayout(QTreeWidgetItem *node)
+{
+    tstartplanning *guide = currentguide();
+    tstarter *item = treestate::nodeitem(node);
+    if (!guide || !item || !guide->ownsitem(item))
+        return;
+    item->gapwidth = guide->gapwidth = m_testpage->gapwidth();
+    item->textwidth = guide->textwidth = m_testpage->textpaintwidth();
+    item->texttop = guide->texttop = m_testpage->texttop();
+}
+
+void TstarterForm::toonstarter2()
+{
+    if (m_testtreefilling)
+        return;
+    tstartplanning *guide = currentguide();
+    QTreeWidgetItem *node = treestate::selectednode(testtree());
+    if (!guide || !node)
+        return;
+    fitbottomstrip();
+    tstarter *item = treestate::nodeitem(node);
+    if (!item) {
+        m_testpage->setitemlayout(guide->gapwidth, guide->textwidth, guide->texttop);
+        return;
+    }
+    m_testpage->setitemlayout(item->gapwidth, item->textwidth, item->texttop);
+    guide->gapwidth = item->gapwidth;
+    guide->textwidth = item->textwidth;
+    guide->texttop = item->texttop;
+    m_testpage->showitemtext(node->text(0), *item);
+}
+
+void TstarterForm::fitbottomstrip()
+{
+    m_testpage->fitbottomstrip();
+}
+
+void TstarterForm::Resetposities1Click()
+{
+    tstartplanning *guide = currentguide();
+    if (!guide)
+        return;
+    afsluitenstarter();
+    TestPageLayout::resetpositions(*guide);
+    prepareform();
+}
+
+void TstarterForm::openitemtextlink(const QString &target)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (!TestPageLayout::linkallowed(m_lastlinktime, now))
+        return;
+    m_lastlinktime = now;
+    const tstartplanning *guide = currentguide();
+    const QString folder = guide && !guide->folder.isEmpty() ? guide->folder : QDir::currentPath();
+    const QUrl url = shelltargeturl(target, folder);
+    if (!url.isEmpty())
+        platform().openshell(url, false);
+}
 
 void TstarterForm::toonkop()
 {
@@ -468,14 +551,35 @@ void TstarterForm::toonklok()
         m_header->toonklok(*guide);
 }
 
-// Filled by the test page: repaint its surfaces.
-void TstarterForm::paintagain() { }
+void TstarterForm::paintagain()
+{
+    m_testpage->paintagain();
+    // The header's pictures, clock and title lines are its children and repaint with it.
+    m_header->update();
+}
 
-// A guide can be shown without a change of size: lay the header out as a resize would.
-// The test page's strips join here when it is built.
+void TstarterForm::makebackground()
+{
+    const tstartplanning *guide = currentguide();
+    const QSize size(width(), m_notebook1->height());
+    m_backgroundbitmap
+        = guide ? QPixmap::fromImage(BackgroundPicture::make(size, *guide)) : QPixmap();
+    m_testpage->setbackground(m_backgroundbitmap);
+}
+
+// Also called when a guide is shown without a change of size.
 void TstarterForm::formresize()
 {
+    makebackground();
     m_header->formresize();
+    fitbottomstrip();
+    paintagain();
+}
+
+void TstarterForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    formresize();
 }
 
 // Filled by the item text editor: prepare it for the first item.

@@ -90,8 +90,14 @@ public:
     void toonstarter2();
     void toonkop();
     void toonklok();
+    // Sizes the background strip under the test tree.
+    void fitbottomstrip();
     void paintagain();
     void formresize();
+    // "Reset posities": the guide's layout values back to their starting values, shown again.
+    void Resetposities1Click();
+    // A hyperlink clicked in the item text: opened through the desktop, at most once a second.
+    void openitemtextlink(const QString &target);
     void rvfactiveren();
     // The changed-guide question before closing; false keeps the window open.
     bool asksavechanges();
@@ -117,6 +123,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -130,7 +137,11 @@ private:
     std::unique_ptr<tstartplanning> makenewguide() const;
 
     void TabSet1Change(int index);
-    void TreeView2Change(QTreeWidgetItem *current);
+    void TreeView2Change(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+    // Stores the test page's item sizes into the node's item and the guide-wide values.
+    void storetestlayout(QTreeWidgetItem *node);
+    // The background bitmap for the page area as it is now.
+    void makebackground();
     void Hoofdmenu1Click();
     void Help1Click();
     // Starts an item of a kind that starts a program or opens a file.

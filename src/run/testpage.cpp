@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QToolTip>
@@ -76,6 +77,8 @@ TestPage::TestPage(QWidget *parent)
     m_tree->setDragDropMode(QAbstractItemView::NoDragDrop);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // As short as the strip under it asks, even shorter than a scroll area likes to be.
+    m_tree->setMinimumSize(1, 1);
     m_tree->setMouseTracking(true);
     m_tree->viewport()->setMouseTracking(true);
     m_tree->viewport()->installEventFilter(this);
@@ -254,6 +257,8 @@ void TestPage::fitbottomstrip()
     } else {
         strip->hide();
     }
+    // At once, so the tree's rows are measured and hovered where they are shown.
+    m_treecolumn->layout()->activate();
 }
 
 void TestPage::paintagain()

@@ -100,7 +100,11 @@ void TstarterForm::buildpages()
     setCentralWidget(m_mainnotebook);
 
     connect(m_tabbar, &QTabBar::currentChanged, this, &TstarterForm::TabSet1Change);
-    connect(testtree(), &QTreeWidget::currentItemChanged, this, &TstarterForm::TreeView2Change);
+    // Selection, not the current node: a click makes a node current before it selects it.
+    connect(testtree(), &QTreeWidget::itemSelectionChanged, this, &TstarterForm::TreeView2Change);
+    const auto forgetshown = [this] { m_shownitem = nullptr; };
+    connect(testtree()->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, forgetshown);
+    connect(testtree()->model(), &QAbstractItemModel::modelAboutToBeReset, this, forgetshown);
     // A click may open or close a node, which moves the last row.
     connect(testtree(), &QTreeWidget::itemClicked, this, &TstarterForm::fitbottomstrip);
     connect(testtree(), &QTreeWidget::itemExpanded, this, &TstarterForm::fitbottomstrip);
@@ -387,14 +391,14 @@ void TstarterForm::TabSet1Change(int index)
         showmakepage();
 }
 
-void TstarterForm::TreeView2Change(QTreeWidgetItem *, QTreeWidgetItem *previous)
+void TstarterForm::TreeView2Change()
 {
     if (m_testtreefilling)
         return;
-    // The node being left keeps its layout. A node on its way out of a tree being cleared may
-    // show an item of a guide no longer current: that one is left alone.
-    if (previous && previous->treeWidget() == testtree())
-        storetestlayout(previous);
+    // The item being left keeps its layout.
+    tstarter *selected = treestate::nodeitem(treestate::selectednode(testtree()));
+    if (m_shownitem && m_shownitem != selected)
+        storetestlayout(m_shownitem);
     toonstarter2();
 }
 
@@ -476,13 +480,12 @@ void TstarterForm::toonstarter() { }
 
 void TstarterForm::afsluitenstarter2()
 {
-    storetestlayout(treestate::selectednode(testtree()));
+    storetestlayout(treestate::nodeitem(treestate::selectednode(testtree())));
 }
 
-void TstarterForm::storetestlayout(QTreeWidgetItem *node)
+void TstarterForm::storetestlayout(tstarter *item)
 {
     tstartplanning *guide = currentguide();
-    tstarter *item = treestate::nodeitem(node);
     if (!guide || !item || !guide->ownsitem(item))
         return;
     item->gapwidth = guide->gapwidth = m_testpage->gapwidth();
@@ -500,6 +503,7 @@ void TstarterForm::toonstarter2()
         return;
     fitbottomstrip();
     tstarter *item = treestate::nodeitem(node);
+    m_shownitem = item;
     if (!item) {
         m_testpage->setitemlayout(guide->gapwidth, guide->textwidth, guide->texttop);
         return;

@@ -137,9 +137,9 @@ private:
     std::unique_ptr<tstartplanning> makenewguide() const;
 
     void TabSet1Change(int index);
-    void TreeView2Change(QTreeWidgetItem *current, QTreeWidgetItem *previous);
-    // Stores the test page's item sizes into the node's item and the guide-wide values.
-    void storetestlayout(QTreeWidgetItem *node);
+    void TreeView2Change();
+    // Stores the test page's item sizes into `item` and the guide-wide values.
+    void storetestlayout(tstarter *item);
     // The background bitmap for the page area as it is now.
     void makebackground();
     void Hoofdmenu1Click();
@@ -172,4 +172,6 @@ private:
     QString m_opendialogfolder;
     QCursor m_handcursor;
     QPixmap m_backgroundbitmap;
+    // The test item whose layout the test page shows; it keeps that layout when left.
+    tstarter *m_shownitem = nullptr;
 };

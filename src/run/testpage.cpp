@@ -9,6 +9,7 @@
 #include "model/tstartplanning.h"
 #include "widgets/guidelook.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -66,6 +67,13 @@ TestPage::TestPage(QWidget *parent)
         "rightfiller", "understrip", "abovetext", "belowtext" };
     for (int i = 0; i < areacount; ++i)
         m_areas[i]->setObjectName(QLatin1String(names[i]));
+    m_backgroundpicture = new QAction(QStringLiteral("Achtergrond bitmap"), this);
+    m_backgroundpicture->setObjectName(QStringLiteral("Achtergrondbitmap1"));
+    m_backgroundpicture->setEnabled(false);
+    for (int i = leftstrip; i < areacount; ++i) {
+        m_areas[i]->addAction(m_backgroundpicture);
+        m_areas[i]->setContextMenuPolicy(Qt::ActionsContextMenu);
+    }
 
     for (QLabel *heading : { m_listtitle, m_listsubtitle })
         heading->setAutoFillBackground(true);

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class QAction;
 class QLabel;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -50,6 +51,9 @@ public:
     QWidget *textcolumn() const { return m_textcolumn; }
     // Left to right, then top and bottom, then above and below the pane.
     QList<TestPageSplitter *> splitters() const { return m_splitters; }
+    // "Achtergrond bitmap" of the background areas' context menu (all but the top and bottom
+    // strips). Disabled until the picture editor is connected to it.
+    QAction *backgroundpictureaction() const { return m_backgroundpicture; }
 
     int treecolumnwidth() const { return m_treewidth; }
     void settreecolumnwidth(int width);
@@ -118,6 +122,7 @@ private:
     QWidget *m_textcolumn;
     TestPageTextPane *m_pane;
     QList<TestPageSplitter *> m_splitters;
+    QAction *m_backgroundpicture;
 
     int m_leftmargin = 91;
     int m_treewidth = 220;

@@ -164,6 +164,36 @@ private slots:
         QVERIFY(MessageDialog::shown().isEmpty());
     }
 
+    // Keys select before they move the current node; the item left still keeps its layout.
+    void keysMoveTheSelection()
+    {
+        startwith("A,B", [](tstartplanning &g) {
+            setlayout(g.root->children[0], 60, 250, 20);
+            setlayout(g.root->children[1], 140, 330, 90);
+        });
+        select("A");
+        drag(3, 20);
+        QTest::keyClick(m_form->testtree(), Qt::Key_Down);
+        expectlayout(140, 330, 90);
+        QCOMPARE(itemof("A")->textwidth, 270);
+        QTest::keyClick(m_form->testtree(), Qt::Key_Up);
+        expectlayout(60, 270, 20);
+        QCOMPARE(itemof("B")->textwidth, 330);
+    }
+
+    void backgroundContextMenu()
+    {
+        startwith("A");
+        TestPage *page = m_form->testpage();
+        QAction *action = page->backgroundpictureaction();
+        QCOMPARE(action->text(), QStringLiteral("Achtergrond bitmap"));
+        for (int i = 0; i < TestPage::areacount; ++i) {
+            QWidget *area = page->backgroundarea(TestPage::area(i));
+            const bool strip = i == TestPage::topstrip || i == TestPage::bottomstrip;
+            QCOMPARE(area->actions().contains(action), !strip);
+        }
+    }
+
     void splittersDrag_data()
     {
         QTest::addColumn<int>("index");

@@ -535,9 +535,17 @@ private slots:
         QCOMPARE(m_fake.opens.size(), 2);
     }
 
-    // A picture of the test page for the eye, in the build folder.
+    // Pictures of the test page for the eye, in the build folder, at the screen sizes the
+    // program is used on.
+    void screenshot_data()
+    {
+        QTest::addColumn<QSize>("size");
+        for (QSize size : { QSize(800, 600), QSize(1024, 768), QSize(1600, 1200) })
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
     void screenshot()
     {
+        QFETCH(QSize, size);
         startwith("Welkom,Rekenen(Breuken,Procenten(Oefenen,Toets)),Meetkunde,Einde",
             [](tstartplanning &g) {
                 g.listtitle = "Opdrachten";
@@ -548,9 +556,16 @@ private slots:
                 settext(g.root->children[0], linkedtext);
                 g.root->children[1]->kind = kindnumora;
             });
+        m_form->resize(size);
+        QTRY_COMPARE(m_form->size(), size);
         findnode(m_form->testtree(), "Rekenen")->setExpanded(true);
         select("Welkom");
-        const QString path = QCoreApplication::applicationDirPath() + "/testpage.png";
+        // Everything the pupil needs is on the page at every size.
+        TestPage *page = m_form->testpage();
+        QVERIFY(page->textpane()->isVisible());
+        QVERIFY(page->rect().contains(page->textcolumn()->geometry()));
+        const QString path = QCoreApplication::applicationDirPath()
+            + QStringLiteral("/testpage-%1x%2.png").arg(size.width()).arg(size.height());
         QVERIFY(m_form->grab().save(path));
         QVERIFY(QFileInfo(path).size() > 0);
     }

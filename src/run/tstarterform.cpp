@@ -517,7 +517,9 @@ void TstarterForm::toonstarter2()
 
 void TstarterForm::fitbottomstrip()
 {
-    m_testpage->fitbottomstrip();
+    // Filling expands node after node; the strip is fitted once the tree is whole.
+    if (!m_testtreefilling)
+        m_testpage->fitbottomstrip();
 }
 
 void TstarterForm::Resetposities1Click()

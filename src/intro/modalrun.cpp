@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 
 int ModalRun::exec(QWidget *window, bool maximised)
@@ -14,8 +15,12 @@ int ModalRun::exec(QWidget *window, bool maximised)
     window->setWindowModality(Qt::ApplicationModal);
     QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
     const QPointer<QWidget> guard(window);
-    if (maximised)
+    if (maximised) {
+        // Without a window manager "maximised" alone leaves the window at its own size.
+        if (QScreen *screen = window->screen())
+            window->setGeometry(screen->availableGeometry());
         window->showMaximized();
+    }
     else
         window->show();
     if (guard)

@@ -1,0 +1,110 @@
+#include "run/tstarterform.h"
+#include "testpaths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+// Set in the child: where it saves its screen.
+const char *shotvariable = "MAAKROUTELLO_TESTPAGE_SHOT";
+
+QString exampleguide()
+{
+    return QDir(QStringLiteral(FIXTURES_DIR "/../../examples/rekenen")).absoluteFilePath(QStringLiteral("begin.rto"));
+}
+
+// The child: the main window on the example guide, filling a virtual screen, on its test page.
+int childmain(int argc, char **argv, const QString &path)
+{
+    QApplication app(argc, argv);
+    TstarterForm form({exampleguide()});
+    if (QScreen *screen = form.screen())
+        form.setGeometry(screen->availableGeometry());
+    form.showMaximized();
+    if (!QTest::qWaitForWindowExposed(&form, 20000))
+        return 2;
+    QTest::qWait(300); // the first activation opens the guide
+    form.tabbar()->setCurrentIndex(1);
+    QTest::qWait(300);
+    form.repaint();
+    const QPixmap screen = form.screen()->grabWindow(0);
+    const int result = screen.save(path) ? 0 : 1;
+    std::printf("%d %d\n", form.width(), form.height());
+    return result;
+}
+
+} // namespace
+
+// The test page as the program shows it on a real (virtual) X screen at three sizes; the
+// screenshots stay in the build folder.
+class tst_testpagescreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void screens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("800 x 600") << QSize(800, 600);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::newRow("1600 x 1200") << QSize(1600, 1200);
+    }
+    void screens()
+    {
+        QFETCH(QSize, screen);
+        const QString xvfbrun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+        if (xvfbrun.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+            QSKIP("xvfb-run and Xvfb are needed for the screen test");
+        const QString path = QDir(QCoreApplication::applicationDirPath())
+                                 .filePath(QStringLiteral("testpage-xvfb-%1x%2.png").arg(screen.width()).arg(screen.height()));
+        QFile::remove(path);
+
+        QTemporaryDir program; // an empty program folder: default settings
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QString::fromLatin1(shotvariable), path);
+        child.setProcessEnvironment(env);
+        child.setWorkingDirectory(program.path());
+        child.start(xvfbrun, {QStringLiteral("-a"), QStringLiteral("-s"),
+                              QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
+                              QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(),
+                 QStringLiteral("%1 %2").arg(screen.width()).arg(screen.height()));
+
+        // The header in the guide's colour (aqua) across the top, the tree's list colour below
+        // the headings at the left strip's width, and no part of the screen left unpainted.
+        const QImage shot(path);
+        QCOMPARE(shot.size(), screen);
+        const QColor aqua(0, 255, 255);
+        QCOMPARE(shot.pixelColor(screen.width() / 2 + 180, 40), aqua);
+        const QColor listcolour(0xFF, 0xFE, 0xDF); // 0xDFFEFF as 0x00BBGGRR
+        bool foundlist = false;
+        for (int y = 200; y < screen.height() - 60 && !foundlist; y += 4)
+            foundlist = shot.pixelColor(91 + 20, y) == listcolour;
+        QVERIFY2(foundlist, "the test tree's list colour beside the left strip");
+        QVERIFY(shot.pixelColor(screen.width() - 2, screen.height() - 2) != QColor(Qt::black));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    const QByteArray shot = qgetenv(shotvariable);
+    if (!shot.isEmpty())
+        return childmain(argc, argv, QString::fromLocal8Bit(shot));
+    QApplication app(argc, argv);
+    tst_testpagescreens test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_testpagescreens.moc"

@@ -1,12 +1,11 @@
 #include "intro/introartwork.h"
 #include "intro/tmenuform.h"
 #include "model/introlayout.h"
+#include "virtualscreen.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <cstdio>
@@ -53,8 +52,7 @@ private slots:
     void screens()
     {
         QFETCH(QSize, screen);
-        const QString xvfbrun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (xvfbrun.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        if (!hasvirtualscreen())
             QSKIP("xvfb-run and Xvfb are needed for the screen test");
         const QString path = QDir(QCoreApplication::applicationDirPath())
                                  .filePath(QStringLiteral("intro-xvfb-%1x%2.png")
@@ -62,19 +60,11 @@ private slots:
                                                .arg(screen.height()));
         QFile::remove(path);
 
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QString::fromLatin1(shotvariable), path);
-        child.setProcessEnvironment(env);
-        child.start(xvfbrun,
-            { QStringLiteral("-a"), QStringLiteral("-s"),
-                QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
-                QCoreApplication::applicationFilePath() });
-        QVERIFY(child.waitForFinished(60000));
-        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        const virtualscreenrun child = runonvirtualscreen(screen, shotvariable, path);
+        QVERIFY(child.finished);
+        QVERIFY2(child.exitcode == 0, child.err.constData());
         // The window fills the screen.
-        QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(),
+        QCOMPARE(QString::fromLatin1(child.out).trimmed(),
             QStringLiteral("%1 %2").arg(screen.width()).arg(screen.height()));
 
         const QImage shot(path);

@@ -1,11 +1,10 @@
 #include "run/tstarterform.h"
 #include "testpaths.h"
+#include "virtualscreen.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
 
@@ -60,26 +59,17 @@ private slots:
     void screens()
     {
         QFETCH(QSize, screen);
-        const QString xvfbrun = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
-        if (xvfbrun.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        if (!hasvirtualscreen())
             QSKIP("xvfb-run and Xvfb are needed for the screen test");
         const QString path = QDir(QCoreApplication::applicationDirPath())
                                  .filePath(QStringLiteral("testpage-xvfb-%1x%2.png").arg(screen.width()).arg(screen.height()));
         QFile::remove(path);
 
         QTemporaryDir program; // an empty program folder: default settings
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QString::fromLatin1(shotvariable), path);
-        child.setProcessEnvironment(env);
-        child.setWorkingDirectory(program.path());
-        child.start(xvfbrun, {QStringLiteral("-a"), QStringLiteral("-s"),
-                              QStringLiteral("-screen 0 %1x%2x24").arg(screen.width()).arg(screen.height()),
-                              QCoreApplication::applicationFilePath()});
-        QVERIFY(child.waitForFinished(60000));
-        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
-        QCOMPARE(QString::fromLatin1(child.readAllStandardOutput()).trimmed(),
+        const virtualscreenrun child = runonvirtualscreen(screen, shotvariable, path, program.path());
+        QVERIFY(child.finished);
+        QVERIFY2(child.exitcode == 0, child.err.constData());
+        QCOMPARE(QString::fromLatin1(child.out).trimmed(),
                  QStringLiteral("%1 %2").arg(screen.width()).arg(screen.height()));
 
         // The header in the guide's colour (aqua) across the top, the tree's list colour below

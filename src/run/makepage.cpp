@@ -1,5 +1,7 @@
 #include "makepage.h"
 
+#include "itemtexteditor.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -11,6 +13,7 @@ MakePage::MakePage(QWidget *parent)
     , m_treecolumn(new QWidget(this))
     , m_tree(new QTreeWidget(m_treecolumn))
     , m_propertyarea(new QWidget(this))
+    , m_itemtexteditor(new ItemTextEditor(m_propertyarea))
     , m_testfiles(new QPushButton(QStringLiteral("Test files"), m_treecolumn))
 {
     setObjectName(QStringLiteral("makepage"));
@@ -33,6 +36,11 @@ MakePage::MakePage(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_tree);
     column->addWidget(m_testfiles);
+
+    // The property pages go above the editor.
+    auto *properties = new QVBoxLayout(m_propertyarea);
+    properties->setContentsMargins(0, 0, 0, 0);
+    properties->addWidget(m_itemtexteditor, 1);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class ItemTextEditor;
 class QPushButton;
 class QTreeWidget;
 
@@ -16,6 +17,8 @@ public:
     QTreeWidget *tree() const { return m_tree; }
     // Where the property page and the item text editor go.
     QWidget *propertyarea() const { return m_propertyarea; }
+    // The item text editor at the bottom of the property area.
+    ItemTextEditor *itemtexteditor() const { return m_itemtexteditor; }
     // "Test files": the file check, as from the menu.
     QPushButton *testfilesbutton() const { return m_testfiles; }
 
@@ -26,5 +29,6 @@ private:
     QWidget *m_treecolumn;
     QTreeWidget *m_tree;
     QWidget *m_propertyarea;
+    ItemTextEditor *m_itemtexteditor;
     QPushButton *m_testfiles;
 };

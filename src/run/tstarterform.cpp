@@ -1,6 +1,7 @@
 #include "tstarterform.h"
 
 #include "currentguide.h"
+#include "itemtexteditor.h"
 #include "mainmenu.h"
 #include "makepage.h"
 #include "testpage.h"
@@ -13,8 +14,10 @@
 #include "model/settings.h"
 #include "model/testpagelayout.h"
 #include "model/tstartplanning.h"
+#include "model/tstarter.h"
 #include "platform/desktop/desktopplatform.h"
 #include "platform/platform.h"
+#include "richtext/itemtext.h"
 #include "run/launch/shelltarget.h"
 #include "widgets/frontpage.h"
 #include "widgets/guidelook.h"
@@ -23,6 +26,7 @@
 #include "widgets/messagedialog.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -32,6 +36,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -129,6 +135,11 @@ void TstarterForm::connectcommands()
     m_menu->implement(m_menu->Resetposities1, this, &TstarterForm::Resetposities1Click);
     connect(
         m_makepage->testfilesbutton(), &QAbstractButton::clicked, this, &TstarterForm::Test1Click);
+    // The editor's text goes back into the item it was loaded from before the next is shown.
+    connect(authoringtree(), &QTreeWidget::currentItemChanged, this, [this] {
+        afsluitenstarter();
+        toonstarter();
+    });
 }
 
 void TstarterForm::FormCreate()
@@ -475,8 +486,45 @@ void TstarterForm::Help1Click()
 }
 
 // Filled by the property page: commit the page into the selected authoring item, and show it.
-void TstarterForm::afsluitenstarter() { }
-void TstarterForm::toonstarter() { }
+void TstarterForm::afsluitenstarter()
+{
+    if (m_notebook1->currentIndex() != makepageindex)
+        return;
+    tstartplanning *guide = currentguide();
+    tstarter *item = m_texteditem;
+    // The item may have gone with a replaced guide or a deleted node.
+    if (!guide || !item || !guide->ownsitem(item))
+        return;
+    ItemTextEditor *text = m_makepage->itemtexteditor();
+    m_fontindex = text->cmbFont()->currentIndex();
+    m_fontsizeindex = text->cmbFontSize()->currentIndex();
+    // A text that was not edited keeps its bytes and format exactly.
+    if (text->modified()) {
+        guide->changed = true;
+        richtext::storeitemtext(*text->editor()->document(), item);
+        text->setmodified(false);
+    }
+}
+
+void TstarterForm::toonstarter()
+{
+    ItemTextEditor *text = m_makepage->itemtexteditor();
+    tstartplanning *guide = currentguide();
+    tstarter *item = treestate::nodeitem(treestate::selectednode(authoringtree()));
+    if (!guide || !guide->ownsitem(item))
+        item = nullptr;
+    m_texteditem = item;
+    QTextEdit *editor = text->editor();
+    editor->clear();
+    if (item && item->itemtext)
+        richtext::loadblock(item->itemtext->bytes(), item->itemtextisrtf, editor->document());
+    // Undo must not bring another item's text back, and loading is no edit.
+    editor->document()->clearUndoRedoStacks();
+    text->setmodified(false);
+    // Without an item there is nowhere for typed text to go.
+    editor->setReadOnly(!item);
+    text->editorCurTextStyleChanged();
+}
 
 void TstarterForm::afsluitenstarter2()
 {

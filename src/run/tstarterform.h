@@ -174,4 +174,9 @@ private:
     QPixmap m_backgroundbitmap;
     // The test item whose layout the test page shows; it keeps that layout when left.
     tstarter *m_shownitem = nullptr;
+    // The authoring item whose text the editor holds; its text is written back to it.
+    tstarter *m_texteditem = nullptr;
+    // The font boxes' selections at the last write-back, for the next new item.
+    int m_fontindex = 0;
+    int m_fontsizeindex = 0;
 };

@@ -1,0 +1,267 @@
+#include "guidebuilder.h"
+
+#include "model/settings.h"
+#include "model/trvf.h"
+#include "model/tstarter.h"
+#include "run/currentguide.h"
+#include "run/itemtexteditor.h"
+#include "run/makepage.h"
+#include "run/treestate.h"
+#include "run/tstarterform.h"
+#include "widgets/messagedialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
+
+// The item text editor of the authoring page in the real main window: typing and styling, the
+// write-back when another item is selected, the empty-text rule and untouched blocks.
+class tst_itemtexteditor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        MessageDialog::setInteractive(false);
+        m_home = QDir::currentPath();
+    }
+    void init()
+    {
+        MessageDialog::clearshown();
+        m_program = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_program->isValid());
+        setprogramfolder(m_program->path());
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        QDir::setCurrent(m_home);
+        setprogramfolder(QString());
+    }
+
+    void typedBoldTextIsWrittenBackAndShownAgain()
+    {
+        startwith("A,B");
+        select("B");
+        select("A");
+        QTextEdit *editor = texteditor()->editor();
+        QVERIFY(!editor->isReadOnly());
+        editor->setFocus();
+        QTest::keyClicks(editor, "Hallo wereld");
+        QVERIFY(texteditor()->modified());
+        QTextCursor cursor(editor->document());
+        cursor.setPosition(0);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+        texteditor()->actionBold->trigger();
+
+        select("B");
+        tstarter *a = item("A");
+        QVERIFY(a->itemtext);
+        QVERIFY(a->itemtextisrtf);
+        QVERIFY(a->hasitemtext);
+        QVERIFY(a->itemtext->bytes().startsWith("{\\rtf"));
+        QVERIFY(currentguide()->changed);
+        QVERIFY(editor->toPlainText().isEmpty());
+        QVERIFY(!item("B")->itemtext);
+
+        select("A");
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Hallo wereld"));
+        QVERIFY(!texteditor()->modified());
+        QCOMPARE(charformatat(2).fontWeight(), int(QFont::Bold));
+        QCOMPARE(charformatat(8).fontWeight(), int(QFont::Normal));
+    }
+
+    void emptiedTextRemovesTheBlock()
+    {
+        startwith("A,B", [](tstartplanning &g) {
+            tstarter *a = g.root->children.first();
+            a->itemtext = std::make_unique<tRVF>(QByteArray("{\\rtf1\\ansi Weg ermee\\par}"));
+            a->itemtextisrtf = true;
+            a->hasitemtext = true;
+        });
+        select("B");
+        select("A");
+        QTextEdit *editor = texteditor()->editor();
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Weg ermee"));
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClick(editor, Qt::Key_Delete);
+        QVERIFY(editor->toPlainText().isEmpty());
+
+        select("B");
+        tstarter *a = item("A");
+        QVERIFY(!a->itemtext);
+        QVERIFY(!a->hasitemtext);
+        QVERIFY(currentguide()->changed);
+    }
+
+    void uneditedBlockKeepsItsBytes_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("isrtf");
+        QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs30 "
+                                           "{\\b Vet} en gewoon\\par}")
+                             << true;
+        QTest::newRow("rtf marked as rvf") << QByteArray("{\\rtf1\\ansi Verkeerd gemerkt\\par}")
+                                           << false;
+        QTest::newRow("unreadable") << QByteArray("\x01\x02 geen tekst", 12) << false;
+    }
+    void uneditedBlockKeepsItsBytes()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, isrtf);
+        startwith("A,B", [&](tstartplanning &g) {
+            tstarter *a = g.root->children.first();
+            a->itemtext = std::make_unique<tRVF>(bytes);
+            a->itemtextisrtf = isrtf;
+            a->hasitemtext = true;
+        });
+        for (const char *caption : { "A", "B", "A", "B" })
+            select(caption);
+        tstarter *a = item("A");
+        QVERIFY(a->itemtext);
+        QCOMPARE(a->itemtext->bytes(), bytes);
+        QCOMPARE(a->itemtextisrtf, isrtf);
+        QVERIFY(a->hasitemtext);
+        QVERIFY(!currentguide()->changed);
+    }
+
+    void fontSizeBoxAppliesAndFollowsTheText()
+    {
+        startwith("A,B");
+        select("B");
+        select("A");
+        QTextEdit *editor = texteditor()->editor();
+        editor->setFocus();
+        QTest::keyClicks(editor, "Groot klein");
+        QTextCursor cursor(editor->document());
+        cursor.setPosition(0);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+        texteditor()->cmbFontSize()->setEditText(QStringLiteral("20"));
+        texteditor()->cmbFontSizeClick();
+        QCOMPARE(charformatat(2).fontPointSize(), 20.0);
+        QVERIFY(charformatat(8).fontPointSize() != 20.0);
+
+        // Moving the cursor brings the box in line without applying anything.
+        cursor.setPosition(9);
+        editor->setTextCursor(cursor);
+        QVERIFY(texteditor()->cmbFontSize()->currentText() != QStringLiteral("20"));
+        cursor.setPosition(2);
+        editor->setTextCursor(cursor);
+        QCOMPARE(texteditor()->cmbFontSize()->currentText(), QStringLiteral("20"));
+        QVERIFY(!texteditor()->updating());
+
+        // A size that is no number changes nothing.
+        editor->selectAll();
+        texteditor()->cmbFontSize()->setEditText(QStringLiteral("groot"));
+        texteditor()->cmbFontSizeClick();
+        QCOMPARE(charformatat(2).fontPointSize(), 20.0);
+    }
+
+    void toolbarHints_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("statustip");
+        QTest::newRow("bold") << "rvActionFontBold1" << "Vet"
+                              << "Verandert de style van geselecteerde tekst naar vet";
+        QTest::newRow("italic") << "rvActionFontItalic1" << "Schuin"
+                                << "Verandert de style van geselecteerde tekst naar schuin";
+        QTest::newRow("underline")
+            << "rvActionFontUnderline1" << "Onderstrepen"
+            << "Verandert de stijl van geselecteerde tekst naar onderstreept";
+        QTest::newRow("left") << "rvActionAlignLeft1" << "Links uitlijnen"
+                              << "Links uitlijnen van tekst";
+        QTest::newRow("centre") << "rvActionAlignCenter1" << "Centreren"
+                                << "Centreert de tekst";
+        QTest::newRow("right") << "rvActionAlignRight1" << "Rechts uitlijnen"
+                               << "Rechts uitlijnen van tekst";
+        QTest::newRow("justify") << "rvActionJustify1" << "Uitvullen" << "Uitvullen van de tekst";
+        QTest::newRow("undo") << "rvActionUndo1" << "Ongedaan maken"
+                              << "Maakt de laatste actie ongedaan";
+        QTest::newRow("redo") << "rvActionRedo1" << "Opnieuw uitvoeren"
+                              << "Voert de laatste actie opnieuw uit";
+        QTest::newRow("cut") << "rvActionCut1" << "Knip"
+                             << "Knippen van selectie en plaatst dit op het klembord";
+        QTest::newRow("copy") << "rvActionCopy1" << "Kopieer"
+                              << "Kopieeren van selectie en plaatst dit op het klembord";
+        QTest::newRow("paste") << "rvActionPaste1" << "Plakken"
+                               << "Plakt de inhoud van het klembord";
+    }
+    void toolbarHints()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, statustip);
+        ItemTextEditor editor;
+        auto *found = editor.findChild<QAction *>(action);
+        QVERIFY(found);
+        QCOMPARE(found->toolTip(), tooltip);
+        QCOMPARE(found->statusTip(), statustip);
+        bool onbar = false;
+        for (int i = 0; i < 3; ++i)
+            onbar = onbar || editor.toolbar(i)->actions().contains(found);
+        QVERIFY(onbar);
+    }
+
+    void alignmentButtonsAreOneGroup()
+    {
+        ItemTextEditor editor;
+        editor.editor()->setPlainText(QStringLiteral("Midden"));
+        editor.actionAlignCenter->trigger();
+        QCOMPARE(editor.editor()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QVERIFY(editor.actionAlignCenter->isChecked());
+        QVERIFY(!editor.actionAlignLeft->isChecked());
+        editor.actionAlignRight->trigger();
+        QVERIFY(editor.editor()->alignment() & Qt::AlignRight);
+        QVERIFY(!editor.actionAlignCenter->isChecked());
+    }
+
+private:
+    void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
+    {
+        QVERIFY(writeguideat(m_program->filePath("begin.rto"), shape, adjust));
+        m_form = std::make_unique<TstarterForm>();
+        m_form->resize(900, 600);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QTRY_VERIFY(m_form->firstactivationdone());
+    }
+    ItemTextEditor *texteditor() const { return m_form->makepage()->itemtexteditor(); }
+    QTreeWidgetItem *node(const QString &caption) const
+    {
+        const auto found = m_form->authoringtree()->findItems(
+            caption, Qt::MatchExactly | Qt::MatchRecursive);
+        return found.isEmpty() ? nullptr : found.first();
+    }
+    tstarter *item(const QString &caption) const { return treestate::nodeitem(node(caption)); }
+    void select(const QString &caption)
+    {
+        QTreeWidgetItem *n = node(caption);
+        QVERIFY(n);
+        m_form->authoringtree()->setCurrentItem(n);
+        QCOMPARE(m_form->authoringtree()->currentItem(), n);
+    }
+    QTextCharFormat charformatat(int position) const
+    {
+        QTextCursor cursor(texteditor()->editor()->document());
+        cursor.setPosition(position);
+        return cursor.charFormat();
+    }
+
+    QString m_home;
+    std::unique_ptr<QTemporaryDir> m_program;
+    std::unique_ptr<TstarterForm> m_form;
+};
+
+QTEST_MAIN(tst_itemtexteditor)
+#include "tst_itemtexteditor.moc"

@@ -140,6 +140,16 @@ void TstarterForm::connectcommands()
         afsluitenstarter();
         toonstarter();
     });
+    // Nodes taken away (a guide about to be replaced, a moved node) may leave the editor on an
+    // item that is no longer selected: its text goes back while the item still exists.
+    auto followselection = [this] {
+        if (treestate::nodeitem(treestate::selectednode(authoringtree())) != m_texteditem) {
+            afsluitenstarter();
+            toonstarter();
+        }
+    };
+    connect(authoringtree()->model(), &QAbstractItemModel::rowsRemoved, this, followselection);
+    connect(authoringtree()->model(), &QAbstractItemModel::modelReset, this, followselection);
 }
 
 void TstarterForm::FormCreate()

@@ -103,6 +103,41 @@ private slots:
         QVERIFY(currentguide()->changed);
     }
 
+    // Before a guide is replaced its nodes go; the text goes back into the item while it exists
+    // and the editor lets go of it.
+    void textIsWrittenBackWhenTheTreeIsEmptied()
+    {
+        startwith("A,B");
+        select("B");
+        select("A");
+        tstarter *a = item("A");
+        QTextEdit *editor = texteditor()->editor();
+        editor->setFocus();
+        QTest::keyClicks(editor, "Bewaard");
+        treestate::cleartree(m_form->authoringtree());
+        QVERIFY(a->itemtext);
+        QVERIFY(a->hasitemtext);
+        QVERIFY(editor->toPlainText().isEmpty());
+        QVERIFY(editor->isReadOnly());
+        QVERIFY(!texteditor()->modified());
+    }
+
+    // The test page shows what was typed on the authoring page.
+    void switchingToTheTestPageWritesBack()
+    {
+        startwith("A,B");
+        select("B");
+        select("A");
+        QTextEdit *editor = texteditor()->editor();
+        editor->setFocus();
+        QTest::keyClicks(editor, "Naar de test");
+        m_form->showtestpage();
+        tstarter *a = item("A");
+        QVERIFY(a->hasitemtext);
+        QVERIFY(a->itemtext);
+        QVERIFY(!texteditor()->modified());
+    }
+
     void uneditedBlockKeepsItsBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");

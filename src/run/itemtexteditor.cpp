@@ -10,6 +10,9 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -170,6 +173,41 @@ void ItemTextEditor::buildactions()
         QStringLiteral(
             "Onderstrepen|Verandert de stijl van geselecteerde tekst naar onderstreept"),
         QKeySequence::Underline);
+    actionStrikeOut = styleaction(QStringLiteral("rvActionFontStrikeOut1"),
+        QStringLiteral("Doorhalen"),
+        QStringLiteral("Doorhalen|Verandert de style van geselecteerde tekst naar doorhalen"),
+        QKeySequence());
+    actionOverline = styleaction(QStringLiteral("rvActionFontOverline1"),
+        QStringLiteral("Bovenstreep"),
+        QStringLiteral("Bovenstreep|Plaatst een lijn boven geselecteerde tekst"), QKeySequence());
+    connect(actionStrikeOut, &QAction::triggered, this, [this](bool on) {
+        QTextCharFormat format;
+        format.setFontStrikeOut(on);
+        mergeformat(format);
+    });
+    connect(actionOverline, &QAction::triggered, this, [this](bool on) {
+        QTextCharFormat format;
+        format.setFontOverline(on);
+        mergeformat(format);
+    });
+    actionFontGrow = makeaction(this, QStringLiteral("rvActionFontGrowOnePoint1"),
+        QStringLiteral("Groter"), none,
+        QStringLiteral("Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"));
+    actionFontShrink = makeaction(this, QStringLiteral("rvActionFontShrinkOnePoint1"),
+        QStringLiteral("Kleiner"), none,
+        QStringLiteral(
+            "Verklein letterype met 1 punt|Verkleint lettertype van tekst met 1 punt"));
+    connect(actionFontGrow, &QAction::triggered, this, [this] { growfont(1); });
+    connect(actionFontShrink, &QAction::triggered, this, [this] { growfont(-1); });
+    actionIndentInc = makeaction(this, QStringLiteral("rvActionIndentInc1"),
+        QStringLiteral("Inspringen vergroten"), none,
+        QStringLiteral("Inspringen vergroten|Vergroot inspringen in paragraaf"));
+    actionIndentDec = makeaction(this, QStringLiteral("rvActionIndentDec1"),
+        QStringLiteral("Inspringen verkleinen"), none,
+        QStringLiteral("Inspringen verkleinen"));
+    connect(actionIndentInc, &QAction::triggered, this, [this] { indent(1); });
+    connect(actionIndentDec, &QAction::triggered, this, [this] { indent(-1); });
+
     connect(actionBold, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat format;
         format.setFontWeight(on ? QFont::Bold : QFont::Normal);
@@ -197,9 +235,11 @@ void ItemTextEditor::buildtoolbars()
     }
     m_toolbars[0]->addActions({ actionCut, actionCopy, actionPaste, actionUndo, actionRedo });
     m_toolbars[1]->addActions(m_alignment->actions());
+    m_toolbars[1]->addActions({ actionIndentInc, actionIndentDec });
     m_toolbars[2]->addWidget(m_cmbFontSize);
     m_toolbars[2]->addWidget(m_cmbFont);
-    m_toolbars[2]->addActions({ actionBold, actionItalic, actionUnderline });
+    m_toolbars[2]->addActions({ actionBold, actionItalic, actionUnderline, actionStrikeOut,
+        actionOverline, actionFontGrow, actionFontShrink });
     // The editor's shortcuts work while the text has the focus.
     for (QAction *action : actions())
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -213,12 +253,70 @@ void ItemTextEditor::mergeformat(const QTextCharFormat &format)
     m_editor->mergeCurrentCharFormat(format);
 }
 
+void ItemTextEditor::growfont(int delta)
+{
+    const double fallback = m_editor->document()->defaultFont().pointSizeF();
+    auto grown = [&](const QTextCharFormat &format) {
+        const double size = format.fontPointSize() > 0 ? format.fontPointSize() : fallback;
+        QTextCharFormat change;
+        change.setFontPointSize(qMax(1.0, size + delta));
+        return change;
+    };
+    QTextCursor cursor = m_editor->textCursor();
+    if (!cursor.hasSelection()) {
+        m_editor->mergeCurrentCharFormat(grown(m_editor->currentCharFormat()));
+        return;
+    }
+    // Runs keep their own sizes relative to each other: one piece at a time.
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    cursor.beginEditBlock();
+    int position = start;
+    while (position < end) {
+        QTextCursor piece(m_editor->document());
+        piece.setPosition(position + 1);
+        const QTextCharFormat format = piece.charFormat();
+        int next = position + 1;
+        while (next < end) {
+            piece.setPosition(next + 1);
+            if (piece.charFormat() != format)
+                break;
+            ++next;
+        }
+        piece.setPosition(position);
+        piece.setPosition(next, QTextCursor::KeepAnchor);
+        piece.mergeCharFormat(grown(format));
+        position = next;
+    }
+    cursor.endEditBlock();
+    editorCurTextStyleChanged();
+}
+
+void ItemTextEditor::indent(int delta)
+{
+    QTextCursor cursor = m_editor->textCursor();
+    QTextCursor block(m_editor->document());
+    block.setPosition(cursor.selectionStart());
+    const int last = m_editor->document()->findBlock(cursor.selectionEnd()).blockNumber();
+    cursor.beginEditBlock();
+    for (;;) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setIndent(qMax(0, format.indent() + delta));
+        block.setBlockFormat(format);
+        if (block.blockNumber() >= last || !block.movePosition(QTextCursor::NextBlock))
+            break;
+    }
+    cursor.endEditBlock();
+}
+
 void ItemTextEditor::updatestates()
 {
     const QTextCharFormat format = m_editor->currentCharFormat();
     actionBold->setChecked(format.fontWeight() >= QFont::Bold);
     actionItalic->setChecked(format.fontItalic());
     actionUnderline->setChecked(format.fontUnderline());
+    actionStrikeOut->setChecked(format.fontStrikeOut());
+    actionOverline->setChecked(format.fontOverline());
     const Qt::Alignment alignment = m_editor->alignment() & Qt::AlignHorizontal_Mask;
     if (alignment & Qt::AlignHCenter)
         actionAlignCenter->setChecked(true);

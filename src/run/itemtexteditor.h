@@ -38,6 +38,12 @@ public:
     QAction *actionBold = nullptr;
     QAction *actionItalic = nullptr;
     QAction *actionUnderline = nullptr;
+    QAction *actionStrikeOut = nullptr;
+    QAction *actionOverline = nullptr;
+    QAction *actionFontGrow = nullptr;
+    QAction *actionFontShrink = nullptr;
+    QAction *actionIndentInc = nullptr;
+    QAction *actionIndentDec = nullptr;
     QAction *actionAlignLeft = nullptr;
     QAction *actionAlignCenter = nullptr;
     QAction *actionAlignRight = nullptr;
@@ -52,6 +58,9 @@ private:
     void buildactions();
     void buildtoolbars();
     void mergeformat(const QTextCharFormat &format);
+    // Every run of the selection (or the typing format) `delta` points larger.
+    void growfont(int delta);
+    void indent(int delta);
     // Buttons show the state of the text under the cursor.
     void updatestates();
 

@@ -214,6 +214,20 @@ private slots:
         QTest::newRow("underline")
             << "rvActionFontUnderline1" << "Onderstrepen"
             << "Verandert de stijl van geselecteerde tekst naar onderstreept";
+        QTest::newRow("strike out")
+            << "rvActionFontStrikeOut1" << "Doorhalen"
+            << "Verandert de style van geselecteerde tekst naar doorhalen";
+        QTest::newRow("overline") << "rvActionFontOverline1" << "Bovenstreep"
+                                  << "Plaatst een lijn boven geselecteerde tekst";
+        QTest::newRow("grow") << "rvActionFontGrowOnePoint1" << "Vergroot letterype met 1 punt"
+                              << "Vergroot lettertype van tekst met 1 punt";
+        QTest::newRow("shrink") << "rvActionFontShrinkOnePoint1"
+                                << "Verklein letterype met 1 punt"
+                                << "Verkleint lettertype van tekst met 1 punt";
+        QTest::newRow("indent") << "rvActionIndentInc1" << "Inspringen vergroten"
+                                << "Vergroot inspringen in paragraaf";
+        QTest::newRow("outdent without status text")
+            << "rvActionIndentDec1" << "Inspringen verkleinen" << "";
         QTest::newRow("left") << "rvActionAlignLeft1" << "Links uitlijnen"
                               << "Links uitlijnen van tekst";
         QTest::newRow("centre") << "rvActionAlignCenter1" << "Centreren"
@@ -246,6 +260,52 @@ private slots:
         for (int i = 0; i < 3; ++i)
             onbar = onbar || editor.toolbar(i)->actions().contains(found);
         QVERIFY(onbar);
+    }
+
+    // Growing and shrinking keeps the sizes of the runs apart; never below one point.
+    void growAndShrinkEachRun()
+    {
+        ItemTextEditor editor;
+        QTextCursor cursor(editor.editor()->document());
+        QTextCharFormat small;
+        small.setFontPointSize(10);
+        QTextCharFormat large;
+        large.setFontPointSize(20);
+        cursor.insertText(QStringLiteral("kl"), small);
+        cursor.insertText(QStringLiteral("GR"), large);
+        editor.editor()->selectAll();
+        editor.actionFontGrow->trigger();
+        auto sizeat = [&](int position) {
+            QTextCursor at(editor.editor()->document());
+            at.setPosition(position);
+            return at.charFormat().fontPointSize();
+        };
+        QCOMPARE(sizeat(1), 11.0);
+        QCOMPARE(sizeat(2), 11.0);
+        QCOMPARE(sizeat(3), 21.0);
+        QCOMPARE(sizeat(4), 21.0);
+        for (int i = 0; i < 12; ++i)
+            editor.actionFontShrink->trigger();
+        QCOMPARE(sizeat(1), 1.0);
+        QCOMPARE(sizeat(4), 9.0);
+    }
+
+    void indentEverySelectedParagraph()
+    {
+        ItemTextEditor editor;
+        editor.editor()->setPlainText(QStringLiteral("een\ntwee\ndrie"));
+        QTextCursor cursor(editor.editor()->document());
+        cursor.setPosition(1);
+        cursor.setPosition(6, QTextCursor::KeepAnchor);
+        editor.editor()->setTextCursor(cursor);
+        editor.actionIndentInc->trigger();
+        QTextDocument *doc = editor.editor()->document();
+        QCOMPARE(doc->findBlockByNumber(0).blockFormat().indent(), 1);
+        QCOMPARE(doc->findBlockByNumber(1).blockFormat().indent(), 1);
+        QCOMPARE(doc->findBlockByNumber(2).blockFormat().indent(), 0);
+        editor.actionIndentDec->trigger();
+        editor.actionIndentDec->trigger();
+        QCOMPARE(doc->findBlockByNumber(0).blockFormat().indent(), 0);
     }
 
     void alignmentButtonsAreOneGroup()

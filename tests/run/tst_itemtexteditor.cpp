@@ -202,6 +202,28 @@ private slots:
         QCOMPARE(charformatat(2).fontPointSize(), 20.0);
     }
 
+    // A listed name is applied to the selection; a name the list lacks changes nothing.
+    void fontNameBox()
+    {
+        ItemTextEditor editor;
+        QComboBox *box = editor.cmbFont();
+        QVERIFY(box->count() > 0);
+        const QString listed = box->itemText(box->count() - 1);
+        editor.editor()->setPlainText(QStringLiteral("Letters"));
+        editor.editor()->selectAll();
+        const QString before = editor.editor()->currentCharFormat().font().family();
+        box->setEditText(QStringLiteral("Geen Bestaand Lettertype"));
+        editor.cmbFontClick();
+        QCOMPARE(editor.editor()->currentCharFormat().font().family(), before);
+
+        box->setEditText(listed);
+        editor.cmbFontClick();
+        QTextCursor at(editor.editor()->document());
+        at.setPosition(3);
+        QCOMPARE(at.charFormat().fontFamilies().toStringList(), QStringList { listed });
+        QCOMPARE(box->currentText(), listed);
+    }
+
     void toolbarHints_data()
     {
         QTest::addColumn<QString>("action");

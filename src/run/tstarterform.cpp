@@ -506,14 +506,27 @@ void TstarterForm::afsluitenstarter()
     if (!guide || !item || !guide->ownsitem(item))
         return;
     ItemTextEditor *text = m_makepage->itemtexteditor();
-    m_fontindex = text->cmbFont()->currentIndex();
-    m_fontsizeindex = text->cmbFontSize()->currentIndex();
+    // The boxes are editable: the entry that their text names.
+    m_fontindex = text->cmbFont()->findText(text->cmbFont()->currentText(), Qt::MatchExactly);
+    m_fontsizeindex =
+        text->cmbFontSize()->findText(text->cmbFontSize()->currentText(), Qt::MatchExactly);
     // A text that was not edited keeps its bytes and format exactly.
     if (text->modified()) {
         guide->changed = true;
         richtext::storeitemtext(*text->editor()->document(), item);
         text->setmodified(false);
     }
+}
+
+void TstarterForm::carryfontover()
+{
+    if (m_notebook1->currentIndex() != makepageindex)
+        return;
+    ItemTextEditor *text = m_makepage->itemtexteditor();
+    text->cmbFont()->setCurrentIndex(m_fontindex);
+    text->cmbFontClick();
+    text->cmbFontSize()->setCurrentIndex(m_fontsizeindex);
+    text->cmbFontSizeClick();
 }
 
 void TstarterForm::toonstarter()

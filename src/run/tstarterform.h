@@ -99,6 +99,9 @@ public:
     // A hyperlink clicked in the item text: opened through the desktop, at most once a second.
     void openitemtextlink(const QString &target);
     void rvfactiveren();
+    // After a new item is made: the font boxes' selections at the last write-back are applied
+    // again, so the new text starts in the font the author was using.
+    void carryfontover();
     // The changed-guide question before closing; false keeps the window open.
     bool asksavechanges();
 

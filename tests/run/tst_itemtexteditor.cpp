@@ -138,6 +138,33 @@ private slots:
         QVERIFY(!texteditor()->modified());
     }
 
+    // The font in the boxes when the last text went back is where the next new text starts.
+    void fontCarriesOverToTheNextItem()
+    {
+        startwith("A,B");
+        select("B");
+        select("A");
+        ItemTextEditor *text = texteditor();
+        QComboBox *font = text->cmbFont();
+        const QString listed = font->itemText(font->count() - 1);
+        font->setEditText(listed);
+        text->cmbFontClick();
+        const int twenty = text->cmbFontSize()->findText(QStringLiteral("20"));
+        QVERIFY(twenty >= 0);
+        text->cmbFontSize()->setCurrentIndex(twenty);
+        text->cmbFontSizeClick();
+        text->editor()->setFocus();
+        QTest::keyClicks(text->editor(), "x");
+        QCOMPARE(charformatat(1).fontPointSize(), 20.0);
+
+        select("B");
+        QVERIFY(charformatat(0).fontPointSize() != 20.0);
+        m_form->carryfontover();
+        QTest::keyClicks(text->editor(), "y");
+        QCOMPARE(charformatat(1).fontPointSize(), 20.0);
+        QCOMPARE(charformatat(1).fontFamilies().toStringList(), QStringList { listed });
+    }
+
     void uneditedBlockKeepsItsBytes_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -1,4 +1,5 @@
 #include "guidebuilder.h"
+#include "mainwindowtest.h"
 
 #include "model/settings.h"
 #include "model/trvf.h"
@@ -29,21 +30,16 @@ class tst_itemtexteditor : public QObject
 private slots:
     void initTestCase()
     {
-        MessageDialog::setInteractive(false);
-        m_home = QDir::currentPath();
+        m_env.begin();
     }
     void init()
     {
-        MessageDialog::clearshown();
-        m_program = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_program->isValid());
-        setprogramfolder(m_program->path());
+        QVERIFY(m_env.init());
     }
     void cleanup()
     {
         m_form.reset();
-        QDir::setCurrent(m_home);
-        setprogramfolder(QString());
+        m_env.end();
     }
 
     void typedBoldTextIsWrittenBackAndShownAgain()
@@ -373,7 +369,7 @@ private slots:
 private:
     void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
     {
-        QVERIFY(writeguideat(m_program->filePath("begin.rto"), shape, adjust));
+        QVERIFY(writeguideat(m_env.dir->filePath("begin.rto"), shape, adjust));
         m_form = std::make_unique<TstarterForm>();
         m_form->resize(900, 600);
         m_form->show();
@@ -402,8 +398,7 @@ private:
         return cursor.charFormat();
     }
 
-    QString m_home;
-    std::unique_ptr<QTemporaryDir> m_program;
+    mainwindowtest m_env;
     std::unique_ptr<TstarterForm> m_form;
 };
 

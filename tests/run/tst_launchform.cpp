@@ -1,5 +1,6 @@
 #include "../platform/recordingplatform.h"
 #include "guidebuilder.h"
+#include "mainwindowtest.h"
 #include "unixsocket.h"
 
 #include "model/itemkind.h"
@@ -37,24 +38,18 @@ class tst_launchform : public QObject
 private slots:
     void initTestCase()
     {
-        MessageDialog::setInteractive(false);
+        m_env.begin();
         TForm5::setmodal(false);
-        m_home = QDir::currentPath();
     }
     void init()
     {
-        MessageDialog::clearshown();
         m_fake.clear();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        setprogramfolder(m_dir->filePath("programma"));
-        QVERIFY(QDir().mkpath(m_dir->filePath("programma")));
+        QVERIFY(m_env.init(QStringLiteral("programma")));
     }
     void cleanup()
     {
         m_form.reset();
-        QDir::setCurrent(m_home);
-        setprogramfolder(QString());
+        m_env.end();
     }
 
     void startsByKind_data()
@@ -109,7 +104,7 @@ private slots:
         startwith(
             "les map/begin.rto", "A,B", [&](tstartplanning &g) { adjust(*g.root->children[0]); });
         settings().absolute[tsettings::numora] = "/opt/basis/NUMORA.EXE";
-        const QString folder = m_dir->filePath("les map") + '/';
+        const QString folder = m_env.dir->filePath("les map") + '/';
 
         doubleclick("A");
         if (started.isEmpty()) {
@@ -162,7 +157,7 @@ private slots:
         });
         m_form->setplatform(&DesktopPlatform::instance());
         settings().absolute[tsettings::vragen] = ARGRECORDER;
-        const QString record = m_dir->filePath("record.json");
+        const QString record = m_env.dir->filePath("record.json");
         qputenv("ARGRECORDER_OUT", QFile::encodeName(record));
         doubleclick("Toets");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
@@ -172,7 +167,7 @@ private slots:
         QStringList arguments;
         for (const QJsonValue &v : got.value("arguments").toArray())
             arguments.append(v.toString());
-        const QString folder = m_dir->filePath("les map");
+        const QString folder = m_env.dir->filePath("les map");
         QCOMPARE(arguments,
             (QStringList {
                 folder + "/toets 1.vrg", folder + "/uitleg.rvf", "L10", "T20", "H0", "NOSHOW" }));
@@ -182,7 +177,7 @@ private slots:
 
     void linkedGuideAndEndItem()
     {
-        QVERIFY(writeguideat(m_dir->filePath("sub/b.rto"), "X,Einde", [](tstartplanning &g) {
+        QVERIFY(writeguideat(m_env.dir->filePath("sub/b.rto"), "X,Einde", [](tstartplanning &g) {
             g.root->children[1]->kind = kindend;
             g.logbook = true;
         }));
@@ -206,7 +201,7 @@ private slots:
         expectcontrols(false);
         QVERIFY(m_form->menu()->Logboek1->isChecked());
         QVERIFY(m_form->istestpageshown());
-        QCOMPARE(QDir::current().canonicalPath(), QDir(m_dir->filePath("sub")).canonicalPath());
+        QCOMPARE(QDir::current().canonicalPath(), QDir(m_env.dir->filePath("sub")).canonicalPath());
 
         doubleclick("Einde");
         QCOMPARE(currentguide(), top);
@@ -239,9 +234,9 @@ private slots:
     // back only at the top.
     void chainReturnsOneLevelAtATime()
     {
-        QVERIFY(writeguideat(m_dir->filePath("c.rto"), "C1,CE",
+        QVERIFY(writeguideat(m_env.dir->filePath("c.rto"), "C1,CE",
             [](tstartplanning &g) { g.root->children[1]->kind = kindend; }));
-        QVERIFY(writeguideat(m_dir->filePath("b.rto"), "BL,BE,Weg", [](tstartplanning &g) {
+        QVERIFY(writeguideat(m_env.dir->filePath("b.rto"), "BL,BE,Weg", [](tstartplanning &g) {
             g.root->children[0]->kind = kindguide;
             g.root->children[0]->linkedguide = "c.rto";
             g.root->children[1]->kind = kindend;
@@ -306,7 +301,7 @@ private slots:
 
     void folderAsLinkedGuideBeeps()
     {
-        QVERIFY(QDir().mkpath(m_dir->filePath("map.rto")));
+        QVERIFY(QDir().mkpath(m_env.dir->filePath("map.rto")));
         startwith("begin.rto", "L", [](tstartplanning &g) {
             g.root->children[0]->kind = kindguide;
             g.root->children[0]->linkedguide = "map.rto"; // a folder, not a guide file
@@ -320,7 +315,7 @@ private slots:
 
     void unreadableLinkedGuideDoesNotBeep()
     {
-        QVERIFY(makesocket(m_dir->filePath("b.rto")));
+        QVERIFY(makesocket(m_env.dir->filePath("b.rto")));
         startwith("begin.rto", "L", [](tstartplanning &g) {
             g.root->children[0]->kind = kindguide;
             g.root->children[0]->linkedguide = "b.rto";
@@ -350,7 +345,7 @@ private slots:
         QVERIFY(results->isVisible());
         QCOMPARE(results->windowTitle(), QStringLiteral("Resultaten controle"));
         QCOMPARE(results->lines(),
-            (QStringList { m_dir->filePath("begin.rto").toUpper() + "  A     kaart.bnx",
+            (QStringList { m_env.dir->filePath("begin.rto").toUpper() + "  A     kaart.bnx",
                 "B Ontbrekende bestanden", "Pad naar Mindmap ontbreekt" }));
         QVERIFY(results->Memo1()->isReadOnly());
         QTest::mouseClick(results->Button1(), Qt::LeftButton);
@@ -379,11 +374,11 @@ private slots:
     void testFilesInAGoneFolder()
     {
         startwith("begin.rto", "A");
-        currentguide()->folder = m_dir->filePath("weg") + '/';
+        currentguide()->folder = m_env.dir->filePath("weg") + '/';
         m_form->menu()->Test1->trigger();
         QCOMPARE(MessageDialog::shown().size(), 1);
         QCOMPARE(MessageDialog::shown()[0].type, MessageDialog::Error);
-        QVERIFY(MessageDialog::shown()[0].text.contains(m_dir->filePath("weg")));
+        QVERIFY(MessageDialog::shown()[0].text.contains(m_env.dir->filePath("weg")));
         QVERIFY(!m_form->form5()->isVisible());
         QVERIFY(!m_form->problemsfound());
 
@@ -392,14 +387,14 @@ private slots:
         m_form->selecttab(1);
         doubleclick("A");
         QCOMPARE(MessageDialog::shown().size(), 1);
-        QVERIFY(MessageDialog::shown()[0].text.contains(m_dir->filePath("weg")));
+        QVERIFY(MessageDialog::shown()[0].text.contains(m_env.dir->filePath("weg")));
     }
 
 private:
     void startwith(const QString &name, const QString &shape,
         const std::function<void(tstartplanning &)> &adjust = {})
     {
-        const QString path = m_dir->filePath(name);
+        const QString path = m_env.dir->filePath(name);
         QVERIFY(writeguideat(path, shape, adjust));
         m_form = std::make_unique<TstarterForm>(QStringList { path });
         m_form->setplatform(&m_fake);
@@ -435,9 +430,8 @@ private:
         QCOMPARE(m_form->menu()->Open1->isEnabled(), enabled);
     }
 
-    QString m_home;
+    mainwindowtest m_env;
     RecordingPlatform m_fake;
-    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TstarterForm> m_form;
 };
 

@@ -1,5 +1,6 @@
 #include "../platform/recordingplatform.h"
 #include "guidebuilder.h"
+#include "mainwindowtest.h"
 
 #include "model/itemkind.h"
 #include "model/settings.h"
@@ -85,23 +86,17 @@ class tst_testpage : public QObject
 private slots:
     void initTestCase()
     {
-        MessageDialog::setInteractive(false);
-        m_home = QDir::currentPath();
+        m_env.begin();
     }
     void init()
     {
-        MessageDialog::clearshown();
         m_fake.clear();
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        setprogramfolder(m_dir->filePath("programma"));
-        QVERIFY(QDir().mkpath(m_dir->filePath("programma")));
+        QVERIFY(m_env.init(QStringLiteral("programma")));
     }
     void cleanup()
     {
         m_form.reset();
-        QDir::setCurrent(m_home);
-        setprogramfolder(QString());
+        m_env.end();
     }
 
     void selectingAppliesAndLeavingStores()
@@ -528,7 +523,7 @@ private slots:
         clicklink("werkblad");
         QCOMPARE(m_fake.opens.size(), 2);
         QCOMPARE(
-            m_fake.opens[1].target, QUrl::fromLocalFile(m_dir->filePath("les/bladen/blad 1.pdf")));
+            m_fake.opens[1].target, QUrl::fromLocalFile(m_env.dir->filePath("les/bladen/blad 1.pdf")));
         // Clicking plain text opens nothing.
         QTest::qWait(1050);
         clicklink("Lees");
@@ -573,7 +568,7 @@ private slots:
 private:
     void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
     {
-        const QString path = m_dir->filePath("les/begin.rto");
+        const QString path = m_env.dir->filePath("les/begin.rto");
         QVERIFY(writeguideat(path, shape, [&](tstartplanning &g) {
             g.bottommargin = 40;
             if (adjust)
@@ -656,9 +651,8 @@ private:
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     }
 
-    QString m_home;
+    mainwindowtest m_env;
     RecordingPlatform m_fake;
-    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TstarterForm> m_form;
 };
 

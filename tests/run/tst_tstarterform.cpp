@@ -1,4 +1,5 @@
 #include "guidebuilder.h"
+#include "mainwindowtest.h"
 
 #include "model/settings.h"
 #include "run/currentguide.h"
@@ -25,21 +26,16 @@ class tst_tstarterform : public QObject
 private slots:
     void initTestCase()
     {
-        MessageDialog::setInteractive(false);
-        m_home = QDir::currentPath();
+        m_env.begin();
     }
     void init()
     {
-        MessageDialog::clearshown();
-        m_program = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_program->isValid());
-        setprogramfolder(m_program->path());
+        QVERIFY(m_env.init());
     }
     void cleanup()
     {
         m_form.reset();
-        QDir::setCurrent(m_home);
-        setprogramfolder(QString());
+        m_env.end();
     }
 
     void switchingPagesKeepsTreeState()
@@ -296,7 +292,7 @@ private:
     void startwith(const QString &shape, int treewidth = 220,
         const std::function<void(tstartplanning &)> &adjust = {})
     {
-        QVERIFY(writeguideat(m_program->filePath("begin.rto"), shape, [&](tstartplanning &g) {
+        QVERIFY(writeguideat(m_env.dir->filePath("begin.rto"), shape, [&](tstartplanning &g) {
             g.treewidth = treewidth;
             if (adjust)
                 adjust(g);
@@ -309,8 +305,7 @@ private:
         QVERIFY(!m_form->isfrontpageshown());
     }
 
-    QString m_home;
-    std::unique_ptr<QTemporaryDir> m_program;
+    mainwindowtest m_env;
     std::unique_ptr<TstarterForm> m_form;
 };
 

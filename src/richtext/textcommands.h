@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QTextCharFormat;
+class QTextCursor;
+class QTextDocument;
+class QTextTable;
+
+// Editing commands of the rich-text toolbars that work on a cursor of a QTextDocument:
+// lists, backgrounds and colours, tables and their cells, links. The windows only bind
+// buttons to them.
+namespace richtext {
+
+enum class listkind { bullets, numbering };
+
+// Bullets or numbering on the paragraphs of the selection: on when the cursor's paragraph
+// does not have this kind yet, off otherwise.
+void togglelist(QTextCursor &cursor, listkind kind);
+bool haslist(const QTextCursor &cursor, listkind kind);
+
+void setparagraphbackground(QTextCursor &cursor, const QColor &colour);
+void settextcolour(QTextCursor &cursor, const QColor &colour);
+void settextbackground(QTextCursor &cursor, const QColor &colour);
+
+// Tables. Functions that need a table return false and change nothing when the cursor is
+// not in one.
+QTextTable *inserttable(QTextCursor &cursor, int rows, int columns);
+bool insertrow(QTextCursor &cursor, bool below);
+bool insertcolumn(QTextCursor &cursor, bool right);
+bool deleterows(QTextCursor &cursor);
+bool deletecolumns(QTextCursor &cursor);
+bool deletetable(QTextCursor &cursor);
+bool mergecells(QTextCursor &cursor);
+// A merged cell back to single cells.
+bool splitcells(QTextCursor &cursor);
+
+enum cellborder { borderleft = 1, borderright = 2, bordertop = 4, borderbottom = 8,
+    borderall = 15 };
+// Shows the side(s) on every selected cell, or hides them when they are all shown.
+bool togglecellborder(QTextCursor &cursor, int sides);
+bool clearcellborders(QTextCursor &cursor);
+// True when every selected cell shows all of `sides`.
+bool cellbordershown(const QTextCursor &cursor, int sides);
+
+// A link: `text` in `linkstyle` with `target` as its anchor. An empty `text` shows the target.
+void insertlink(QTextCursor &cursor, const QString &text, const QString &target,
+    const QTextCharFormat &linkstyle);
+// The target of the link at `position`, empty when there is none.
+QString linkat(const QTextDocument &doc, int position);
+
+} // namespace richtext

@@ -1,0 +1,126 @@
+#pragma once
+
+#include "richtext/editorstylesheet.h"
+
+#include <QWidget>
+
+class FindDialog;
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QFontComboBox;
+class QTextCharFormat;
+class QToolBar;
+class RichTextEdit;
+class RVRuler;
+class TextPrinter;
+
+// A rich-text editor with its three toolbars, font boxes and ruler over the text edit
+// `editor`, and every toolbar command as an action that menus can carry too. It keeps the
+// document's file (new, opened, saved) and the font boxes in line with the text.
+class RichTextPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RichTextPanel(const richtext::editorstylesheet &sheet, QWidget *parent = nullptr);
+    ~RichTextPanel() override;
+
+    RichTextEdit *editor() const { return m_editor; }
+    QComboBox *cmbFont() const;
+    QComboBox *cmbFontSize() const { return m_cmbFontSize; }
+    QToolBar *toolbar(int index) const;
+    RVRuler *ruler() const { return m_ruler; }
+    TextPrinter *printer() const { return m_printer; }
+    FindDialog *finddialog();
+    const richtext::editorstylesheet &stylesheet() const { return m_sheet; }
+
+    // Changed since the last load or write-back (every edit sets it). Saving the document to
+    // a file does not clear it: the text still has to go back where it came from.
+    bool modified() const { return m_modified; }
+    void setmodified(bool modified);
+
+    // The font boxes show the font of the current text.
+    void editorCurTextStyleChanged();
+    // Apply the name or size in the box to the selection (nothing while the boxes are being
+    // brought in line with the text).
+    void cmbFontClick();
+    void cmbFontSizeClick();
+    bool updating() const { return m_updating; }
+    // The editor gets the focus back after a font name was applied or refused.
+    void setfocusafterfontname(bool on) { m_focusafterfontname = on; }
+
+    // The background a new document gets, shared by every editor of the program.
+    static QColor defaultcolour();
+    static void setdefaultcolour(const QColor &colour);
+
+    // The document's file: empty for a new document.
+    QString filename() const { return m_filename; }
+    bool isnewdocument() const { return m_filename.isEmpty(); }
+    // A new empty document in the default colour; it counts as modified.
+    void newdocument();
+    // Opens RVF, RTF or text; the author is told when it cannot be read. True when opened.
+    bool opendocument(const QString &path);
+    // Saves as RTF under the document's name when that is an RTF file, else asks for one.
+    bool savedocument();
+    bool savedocumentas();
+    // Exports as RTF or HTML (by the chosen name's extension) under a name the author chooses.
+    bool exportdocument();
+    // Before the document is closed: asks whether to save a modified document ("Ja" saves,
+    // "Nee" drops, "Annuleer" keeps it); true when closing may go on.
+    bool closequery();
+
+    // The insert-link action: asks for the text and target, or follows the link under the
+    // cursor on Ctrl+click (the editor's jump signal).
+    void insertlink();
+
+    // Toolbar 1
+    QAction *actionNew, *actionOpen, *actionSave, *actionSaveAs, *actionExport,
+        *actionPrintPreview, *actionPrint, *actionQuickPrint, *actionPageSetup, *actionFind,
+        *actionFindNext, *actionReplace, *actionCut, *actionCopy, *actionPaste, *actionUndo,
+        *actionRedo, *actionSelectAll, *actionInsertPicture, *actionBackground;
+    QAction *actionBorderLeft, *actionBorderRight, *actionBorderTop, *actionBorderBottom,
+        *actionBorderAll, *actionBorderNone;
+    // Toolbar 2
+    QAction *actionParaBackground, *actionAlignLeft, *actionAlignCenter, *actionAlignRight,
+        *actionAlignJustify, *actionBullets, *actionNumbering, *actionIndentInc,
+        *actionIndentDec, *actionInsertTable, *actionColumnLeft, *actionColumnRight,
+        *actionRowAbove, *actionRowBelow, *actionDeleteRows, *actionDeleteColumns,
+        *actionDeleteTable, *actionMergeCells, *actionSplitCells;
+    // Toolbar 3
+    QAction *actionBold, *actionItalic, *actionUnderline, *actionStrikeOut, *actionOverline,
+        *actionFontGrow, *actionFontShrink, *actionTextColour, *actionTextBackground,
+        *actionInsertLink;
+
+signals:
+    // The document was started new, opened or saved: its file name and whether it is new.
+    void documentfilechanged(const QString &filename, bool isnew);
+    // A link was followed by Ctrl+click.
+    void editorJump(const QString &target);
+
+private:
+    void buildactions();
+    void buildtableactions();
+    void buildtoolbars();
+    void mergeformat(const QTextCharFormat &format);
+    void growfont(int delta);
+    void indent(int delta);
+    // Asks for a colour while the action's button shows pressed; invalid when cancelled.
+    QColor pickcolour(QAction *action, const QColor &initial);
+    void insertpicture();
+    void updatestates();
+    void setfilename(const QString &path);
+
+    richtext::editorstylesheet m_sheet;
+    RichTextEdit *m_editor;
+    RVRuler *m_ruler;
+    QFontComboBox *m_cmbFont;
+    QComboBox *m_cmbFontSize;
+    QToolBar *m_toolbars[3] {};
+    QActionGroup *m_alignment = nullptr;
+    TextPrinter *m_printer;
+    FindDialog *m_finddialog = nullptr;
+    QString m_filename;
+    bool m_updating = false;
+    bool m_modified = false;
+    bool m_focusafterfontname = false;
+};

@@ -1,0 +1,130 @@
+#include "richtextedit.h"
+
+#include "richtext/mimecontent.h"
+#include "richtext/textcommands.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextFrame>
+#include <QTextTable>
+
+RichTextEdit::RichTextEdit(QWidget *parent)
+    : QTextEdit(parent)
+{
+    setObjectName(QStringLiteral("editor"));
+    setAcceptRichText(true);
+    viewport()->setMouseTracking(true);
+}
+
+void RichTextEdit::setgridlines(bool on)
+{
+    m_gridlines = on;
+    viewport()->update();
+}
+
+bool RichTextEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source && (richtext::caninsert(*source) || QTextEdit::canInsertFromMimeData(source));
+}
+
+void RichTextEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!source)
+        return;
+    QTextCursor cursor = textCursor();
+    if (richtext::insertmimedata(cursor, *source, m_linkstyle)) {
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
+}
+
+bool RichTextEdit::jumpat(int position)
+{
+    const QString target = richtext::linkat(*document(), position);
+    if (target.isEmpty())
+        return false;
+    emit editorJump(target);
+    return true;
+}
+
+void RichTextEdit::mousePressEvent(QMouseEvent *event)
+{
+    // Links are followed only on Ctrl+click; a plain click edits the link's text.
+    if (event->button() == Qt::LeftButton && (event->modifiers() & Qt::ControlModifier)) {
+        const QString target = anchorAt(event->position().toPoint());
+        if (!target.isEmpty()) {
+            emit editorJump(target);
+            event->accept();
+            return;
+        }
+    }
+    QTextEdit::mousePressEvent(event);
+}
+
+void RichTextEdit::mouseMoveEvent(QMouseEvent *event)
+{
+    updatecursor(event->modifiers(), event->position().toPoint());
+    QTextEdit::mouseMoveEvent(event);
+}
+
+void RichTextEdit::keyPressEvent(QKeyEvent *event)
+{
+    QTextEdit::keyPressEvent(event);
+    if (event->key() == Qt::Key_Control)
+        updatecursor(event->modifiers(), viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void RichTextEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    QTextEdit::keyReleaseEvent(event);
+    if (event->key() == Qt::Key_Control)
+        updatecursor(event->modifiers(), viewport()->mapFromGlobal(QCursor::pos()));
+}
+
+void RichTextEdit::updatecursor(Qt::KeyboardModifiers modifiers, const QPoint &position)
+{
+    const bool onlink = (modifiers & Qt::ControlModifier) && !anchorAt(position).isEmpty();
+    viewport()->setCursor(onlink ? Qt::PointingHandCursor : Qt::IBeamCursor);
+}
+
+void RichTextEdit::paintEvent(QPaintEvent *event)
+{
+    QTextEdit::paintEvent(event);
+    if (!m_gridlines)
+        return;
+    // Cells without borders still show where they are while editing.
+    QPainter painter(viewport());
+    painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    const QList<QTextFrame *> frames = document()->rootFrame()->childFrames();
+    QList<QTextFrame *> pending = frames;
+    while (!pending.isEmpty()) {
+        QTextFrame *frame = pending.takeFirst();
+        pending.append(frame->childFrames());
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table || table->format().border() > 0)
+            continue;
+        for (int row = 0; row < table->rows(); ++row) {
+            for (int column = 0; column < table->columns(); ++column) {
+                const QTextTableCell cell = table->cellAt(row, column);
+                if (cell.row() != row || cell.column() != column)
+                    continue;
+                QRectF rect;
+                for (QTextFrame::iterator it = cell.begin(); !it.atEnd(); ++it) {
+                    if (it.currentBlock().isValid())
+                        rect |= layout->blockBoundingRect(it.currentBlock());
+                }
+                if (!rect.isEmpty())
+                    painter.drawRect(rect.adjusted(-2, -2, 2, 2));
+            }
+        }
+    }
+}

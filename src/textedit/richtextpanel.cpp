@@ -1,0 +1,876 @@
+#include "richtextpanel.h"
+
+#include "editordialogs.h"
+#include "finddialog.h"
+#include "richtext/documentfile.h"
+#include "richtext/itemtext.h"
+#include "richtext/textcommands.h"
+#include "richtextedit.h"
+#include "ruler.h"
+#include "textprinter.h"
+#include "toolbaricons.h"
+#include "widgets/messagedialog.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// The background a new document gets; one setting for every editor of the program.
+QColor sharedcolour = Qt::white;
+
+// A hint is "tooltip|status text", as the buttons carry it.
+void sethint(QAction *action, const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    action->setToolTip(bar < 0 ? hint : hint.left(bar));
+    action->setStatusTip(bar < 0 ? QString() : hint.mid(bar + 1));
+}
+
+QAction *makeaction(QObject *parent, const char *name, const QString &text, const QIcon &icon,
+    const QString &hint)
+{
+    auto *action = new QAction(icon, text, parent);
+    action->setObjectName(QLatin1String(name));
+    if (!hint.isEmpty())
+        sethint(action, hint);
+    return action;
+}
+
+QIcon standard(QStyle::StandardPixmap pixmap)
+{
+    return QApplication::style()->standardIcon(pixmap);
+}
+
+const QString untitled = QStringLiteral("Untitled.rvf");
+
+} // namespace
+
+RichTextPanel::RichTextPanel(const richtext::editorstylesheet &sheet, QWidget *parent)
+    : QWidget(parent)
+    , m_sheet(sheet)
+    , m_editor(new RichTextEdit(this))
+    , m_ruler(nullptr)
+    , m_cmbFont(new QFontComboBox(this))
+    , m_cmbFontSize(new QComboBox(this))
+    , m_printer(new TextPrinter)
+{
+    m_cmbFont->setObjectName(QStringLiteral("cmbFont"));
+    m_cmbFontSize->setObjectName(QStringLiteral("cmbFontSize"));
+    m_cmbFontSize->setEditable(true);
+    m_cmbFontSize->setInsertPolicy(QComboBox::NoInsert);
+    m_cmbFontSize->setMinimumContentsLength(3);
+    // A typed name is looked up exactly, never completed into another font.
+    m_cmbFont->setCompleter(nullptr);
+    m_cmbFontSize->setCompleter(nullptr);
+    m_ruler = new RVRuler(m_editor, this);
+    m_ruler->setObjectName(QStringLiteral("RVRuler1"));
+
+    // New text starts in the sheet's plain style; links look like its first link style.
+    m_editor->document()->setDefaultFont(m_sheet.charformat(0).font());
+    QTextCharFormat link;
+    for (int n = 0; n < m_sheet.text.size(); ++n) {
+        if (m_sheet.text.at(n).jump) {
+            link = m_sheet.charformat(n);
+            break;
+        }
+    }
+    if (!link.isValid() || link.properties().isEmpty()) {
+        link.setForeground(QColor(0, 0, 255));
+        link.setFontUnderline(true);
+    }
+    m_editor->setlinkstyle(link);
+
+    buildactions();
+    buildtableactions();
+    buildtoolbars();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (QToolBar *bar : m_toolbars)
+        layout->addWidget(bar);
+    layout->addWidget(m_ruler);
+    layout->addWidget(m_editor, 1);
+
+    connect(m_editor->document(), &QTextDocument::contentsChanged, this,
+        [this] { m_modified = true; });
+    connect(m_editor, &QTextEdit::currentCharFormatChanged, this,
+        &RichTextPanel::editorCurTextStyleChanged);
+    connect(m_editor, &QTextEdit::cursorPositionChanged, this, &RichTextPanel::updatestates);
+    connect(m_editor, &RichTextEdit::editorJump, this, &RichTextPanel::editorJump);
+    connect(m_cmbFont, &QComboBox::activated, this, &RichTextPanel::cmbFontClick);
+    connect(m_cmbFont->lineEdit(), &QLineEdit::returnPressed, this, &RichTextPanel::cmbFontClick);
+    connect(m_cmbFontSize, &QComboBox::activated, this, &RichTextPanel::cmbFontSizeClick);
+    connect(m_cmbFontSize->lineEdit(), &QLineEdit::returnPressed, this,
+        &RichTextPanel::cmbFontSizeClick);
+    editorCurTextStyleChanged();
+    updatestates();
+}
+
+RichTextPanel::~RichTextPanel()
+{
+    delete m_printer;
+}
+
+QComboBox *RichTextPanel::cmbFont() const
+{
+    return m_cmbFont;
+}
+
+QToolBar *RichTextPanel::toolbar(int index) const
+{
+    return index >= 0 && index < 3 ? m_toolbars[index] : nullptr;
+}
+
+FindDialog *RichTextPanel::finddialog()
+{
+    if (!m_finddialog)
+        m_finddialog = new FindDialog(m_editor, this);
+    return m_finddialog;
+}
+
+void RichTextPanel::setmodified(bool modified)
+{
+    m_modified = modified;
+    m_editor->document()->setModified(modified);
+}
+
+QColor RichTextPanel::defaultcolour()
+{
+    return sharedcolour;
+}
+
+void RichTextPanel::setdefaultcolour(const QColor &colour)
+{
+    sharedcolour = colour;
+}
+
+void RichTextPanel::buildactions()
+{
+    const QIcon none;
+    actionNew = makeaction(this, "rvActionNew1", QStringLiteral("Nieuw"),
+        standard(QStyle::SP_FileIcon), QStringLiteral("Nieuw|Opent een nieuw blanco document"));
+    actionOpen = makeaction(this, "rvActionOpen1", QStringLiteral("Open"),
+        standard(QStyle::SP_DialogOpenButton),
+        QStringLiteral("Open|Opent een document van schijf"));
+    actionSave = makeaction(this, "rvActionSave1", QStringLiteral("Opslaan"),
+        standard(QStyle::SP_DialogSaveButton),
+        QStringLiteral("Opslaan|Opslaan van document op schijf"));
+    actionSaveAs = makeaction(this, "rvActionSaveAs1", QStringLiteral("Opslaan als"), none,
+        QString());
+    actionExport = makeaction(this, "rvActionExport1", QStringLiteral("Exporteer"), none,
+        QString());
+    actionPrintPreview = makeaction(this, "rvActionPrintPreview1",
+        QStringLiteral("Afdrukvoorbeeld"), standard(QStyle::SP_FileDialogContentsView),
+        QStringLiteral("Afdrukvoorbeeld|Toont document zoals het wordt afgedrukt"));
+    actionPrint = makeaction(this, "rvActionPrint1", QStringLiteral("Afdrukken"), none, QString());
+    actionQuickPrint = makeaction(this, "rvActionQuickPrint1", QStringLiteral("Afdrukken"),
+        toolbaricons::glyph(QStringLiteral("Pr")),
+        QStringLiteral("Afdrukken|Afdrukken van het document"));
+    actionPageSetup = makeaction(this, "rvActionPageSetup1",
+        QStringLiteral("Pagina instellingen"), none, QString());
+    actionFind = makeaction(this, "rvActionFind1", QStringLiteral("Zoek"),
+        toolbaricons::glyph(QStringLiteral("?")),
+        QStringLiteral("Zoek|Zoekt opgegeven tekst in het document"));
+    actionFindNext = makeaction(this, "rvActionFindNext1", QStringLiteral("Zoek volgende"), none,
+        QString());
+    actionReplace = makeaction(this, "rvActionReplace1", QStringLiteral("Vervang"), none,
+        QString());
+    actionCut = makeaction(this, "rvActionCut1", QStringLiteral("Knip"),
+        toolbaricons::glyph(QStringLiteral("Kn")),
+        QStringLiteral("Knip|Knippen van selectie en plaatst dit op het klembord"));
+    actionCopy = makeaction(this, "rvActionCopy1", QStringLiteral("Kopieer"),
+        toolbaricons::glyph(QStringLiteral("Ko")),
+        QStringLiteral("Kopieer|Kopieeren van selectie en plaatst dit op het klembord"));
+    actionPaste = makeaction(this, "rvActionPaste1", QStringLiteral("Plakken"),
+        toolbaricons::glyph(QStringLiteral("Pl")),
+        QStringLiteral("Plakken|Plakt de inhoud van het klembord"));
+    actionUndo = makeaction(this, "rvActionUndo1", QStringLiteral("Ongedaan maken"),
+        standard(QStyle::SP_ArrowBack),
+        QStringLiteral("Ongedaan maken|Maakt de laatste actie ongedaan"));
+    actionRedo = makeaction(this, "rvActionRedo1", QStringLiteral("Opnieuw uitvoeren"),
+        standard(QStyle::SP_ArrowForward),
+        QStringLiteral("Opnieuw uitvoeren|Voert de laatste actie opnieuw uit"));
+    actionSelectAll = makeaction(this, "rvActionSelectAll1", QStringLiteral("Selecteer alles"),
+        none, QString());
+    actionInsertPicture = makeaction(this, "rvActionInsertPicture1",
+        QStringLiteral("Illustratie"), toolbaricons::glyph(QStringLiteral("Ill")),
+        QStringLiteral("Invoegen illustratie|Invoegen van illustratie van schijf"));
+    // Its hint is the action's own.
+    actionBackground = makeaction(this, "rvActionColor1", QStringLiteral("Achtergrondkleur"),
+        toolbaricons::swatch(QStringLiteral("Ac"), Qt::yellow),
+        QStringLiteral("Achtergrondkleur|Instellen van de achtergrondkleur van het document"));
+
+    actionNew->setShortcut(QKeySequence::New);
+    actionOpen->setShortcut(QKeySequence::Open);
+    actionSave->setShortcut(QKeySequence::Save);
+    actionPrint->setShortcut(QKeySequence::Print);
+    actionFind->setShortcut(QKeySequence::Find);
+    actionFindNext->setShortcut(QKeySequence::FindNext);
+    actionReplace->setShortcut(QKeySequence::Replace);
+    actionCut->setShortcut(QKeySequence::Cut);
+    actionCopy->setShortcut(QKeySequence::Copy);
+    actionPaste->setShortcut(QKeySequence::Paste);
+    actionUndo->setShortcut(QKeySequence::Undo);
+    actionRedo->setShortcut(QKeySequence::Redo);
+    actionSelectAll->setShortcut(QKeySequence::SelectAll);
+    actionUndo->setEnabled(false);
+    actionRedo->setEnabled(false);
+    actionCut->setEnabled(false);
+    actionCopy->setEnabled(false);
+
+    connect(actionNew, &QAction::triggered, this, &RichTextPanel::newdocument);
+    connect(actionOpen, &QAction::triggered, this, [this] {
+        const QString path = EditorDialogs::current().openfilename(this,
+            QStringLiteral("Open"),
+            QStringLiteral("RichView Files (*.rvf);;RTF-bestanden (*.rtf);;Alle bestanden (*)"));
+        if (!path.isEmpty())
+            opendocument(path);
+    });
+    connect(actionSave, &QAction::triggered, this, &RichTextPanel::savedocument);
+    connect(actionSaveAs, &QAction::triggered, this, &RichTextPanel::savedocumentas);
+    connect(actionExport, &QAction::triggered, this, &RichTextPanel::exportdocument);
+    connect(actionPrintPreview, &QAction::triggered, this,
+        [this] { m_printer->preview(*m_editor->document(), this); });
+    connect(actionPrint, &QAction::triggered, this,
+        [this] { m_printer->print(*m_editor->document(), this); });
+    connect(actionQuickPrint, &QAction::triggered, this,
+        [this] { m_printer->quickprint(*m_editor->document()); });
+    connect(actionPageSetup, &QAction::triggered, this, [this] { m_printer->pagesetup(this); });
+    connect(actionFind, &QAction::triggered, this, [this] { finddialog()->showfind(); });
+    connect(actionFindNext, &QAction::triggered, this, [this] {
+        if (finddialog()->searchtext().isEmpty())
+            finddialog()->showfind();
+        else if (!finddialog()->findnext())
+            QApplication::beep();
+    });
+    connect(actionReplace, &QAction::triggered, this, [this] { finddialog()->showreplace(); });
+    connect(actionUndo, &QAction::triggered, m_editor, &QTextEdit::undo);
+    connect(actionRedo, &QAction::triggered, m_editor, &QTextEdit::redo);
+    connect(actionCut, &QAction::triggered, m_editor, &QTextEdit::cut);
+    connect(actionCopy, &QAction::triggered, m_editor, &QTextEdit::copy);
+    connect(actionPaste, &QAction::triggered, m_editor, &QTextEdit::paste);
+    connect(actionSelectAll, &QAction::triggered, m_editor, &QTextEdit::selectAll);
+    connect(m_editor, &QTextEdit::undoAvailable, actionUndo, &QAction::setEnabled);
+    connect(m_editor, &QTextEdit::redoAvailable, actionRedo, &QAction::setEnabled);
+    connect(m_editor, &QTextEdit::copyAvailable, actionCut, &QAction::setEnabled);
+    connect(m_editor, &QTextEdit::copyAvailable, actionCopy, &QAction::setEnabled);
+    connect(actionInsertPicture, &QAction::triggered, this, &RichTextPanel::insertpicture);
+    connect(actionBackground, &QAction::triggered, this, [this] {
+        const QColor colour = pickcolour(actionBackground,
+            m_editor->document()->rootFrame()->frameFormat().background().color());
+        if (colour.isValid()) {
+            richtext::applybackground(m_editor->document(), colour);
+            m_modified = true;
+            m_editor->document()->setModified(true);
+        }
+    });
+
+    actionParaBackground = makeaction(this, "rvActionParaColor1",
+        QStringLiteral("Paragraaf achtergrondkleur"),
+        toolbaricons::swatch(QStringLiteral("¶"), Qt::cyan),
+        QStringLiteral("Paragraaf Achtergrond Kleur|Instellen van paragraaf achtergrond kleur"));
+    connect(actionParaBackground, &QAction::triggered, this, [this] {
+        const QColor colour = pickcolour(
+            actionParaBackground, m_editor->textCursor().blockFormat().background().color());
+        if (colour.isValid()) {
+            QTextCursor cursor = m_editor->textCursor();
+            richtext::setparagraphbackground(cursor, colour);
+        }
+    });
+
+    auto alignaction = [&](const char *name, const QString &sign, Qt::Alignment alignment,
+                           const QString &hint) {
+        QAction *action =
+            makeaction(this, name, hint.left(hint.indexOf(u'|')), toolbaricons::glyph(sign), hint);
+        action->setCheckable(true);
+        action->setData(int(alignment));
+        m_alignment->addAction(action);
+        connect(action, &QAction::triggered, this,
+            [this, alignment] { m_editor->setAlignment(alignment); });
+        return action;
+    };
+    m_alignment = new QActionGroup(this);
+    m_alignment->setExclusive(true);
+    actionAlignLeft = alignaction("rvActionAlignLeft1", QStringLiteral("L"),
+        Qt::AlignLeft | Qt::AlignAbsolute, QStringLiteral("Links uitlijnen|Links uitlijnen van tekst"));
+    actionAlignCenter = alignaction("rvActionAlignCenter1", QStringLiteral("C"), Qt::AlignHCenter,
+        QStringLiteral("Centreren|Centreert de tekst"));
+    actionAlignRight = alignaction("rvActionAlignRight1", QStringLiteral("R"),
+        Qt::AlignRight | Qt::AlignAbsolute,
+        QStringLiteral("Rechts uitlijnen|Rechts uitlijnen van tekst"));
+    actionAlignJustify = alignaction("rvActionJustify1", QStringLiteral("J"), Qt::AlignJustify,
+        QStringLiteral("Uitvullen|Uitvullen van de tekst"));
+
+    actionBullets = makeaction(this, "rvActionParaBullets1", QStringLiteral("Opsommingstekens"),
+        toolbaricons::glyph(QStringLiteral("•")),
+        QStringLiteral("Opsommingstekens|Voegt toe of verwijderd opsommingstekens"));
+    actionNumbering = makeaction(this, "rvActionParaNumbering1", QStringLiteral("Nummering"),
+        toolbaricons::glyph(QStringLiteral("1.")),
+        QStringLiteral("Nummering|Voegt toe of verwijderd opsommingstekens"));
+    actionBullets->setCheckable(true);
+    actionNumbering->setCheckable(true);
+    connect(actionBullets, &QAction::triggered, this, [this] {
+        QTextCursor cursor = m_editor->textCursor();
+        richtext::togglelist(cursor, richtext::listkind::bullets);
+        updatestates();
+    });
+    connect(actionNumbering, &QAction::triggered, this, [this] {
+        QTextCursor cursor = m_editor->textCursor();
+        richtext::togglelist(cursor, richtext::listkind::numbering);
+        updatestates();
+    });
+    actionIndentInc = makeaction(this, "rvActionIndentInc1", QStringLiteral("Inspringen vergroten"),
+        toolbaricons::glyph(QStringLiteral("→")),
+        QStringLiteral("Inspringen vergroten|Vergroot inspringen in paragraaf"));
+    actionIndentDec = makeaction(this, "rvActionIndentDec1",
+        QStringLiteral("Inspringen verkleinen"), toolbaricons::glyph(QStringLiteral("←")),
+        QStringLiteral("Inspringen verkleinen"));
+    connect(actionIndentInc, &QAction::triggered, this, [this] { indent(1); });
+    connect(actionIndentDec, &QAction::triggered, this, [this] { indent(-1); });
+
+    auto styleaction = [&](const char *name, const QString &text, const QIcon &icon,
+                           const QString &hint, const QKeySequence &key) {
+        QAction *action = makeaction(this, name, text, icon, hint);
+        action->setCheckable(true);
+        action->setShortcut(key);
+        return action;
+    };
+    actionBold = styleaction("rvActionFontBold1", QStringLiteral("Vet"),
+        toolbaricons::glyph(QStringLiteral("B"), true),
+        QStringLiteral("Vet|Verandert de style van geselecteerde tekst naar vet"),
+        QKeySequence::Bold);
+    actionItalic = styleaction("rvActionFontItalic1", QStringLiteral("Schuin"),
+        toolbaricons::glyph(QStringLiteral("I"), false, true),
+        QStringLiteral("Schuin|Verandert de style van geselecteerde tekst naar schuin"),
+        QKeySequence::Italic);
+    actionUnderline = styleaction("rvActionFontUnderline1", QStringLiteral("Onderstrepen"),
+        toolbaricons::glyph(QStringLiteral("U"), false, false, true),
+        QStringLiteral("Onderstrepen|Verandert de stijl van geselecteerde tekst naar onderstreept"),
+        QKeySequence::Underline);
+    actionStrikeOut = styleaction("rvActionFontStrikeOut1", QStringLiteral("Doorhalen"),
+        toolbaricons::glyph(QStringLiteral("S"), false, false, false, true),
+        QStringLiteral("Doorhalen|Verandert de style van geselecteerde tekst naar doorhalen"),
+        QKeySequence());
+    actionOverline = styleaction("rvActionFontOverline1", QStringLiteral("Bovenstreep"),
+        toolbaricons::glyph(QStringLiteral("O"), false, false, false, false, true),
+        QStringLiteral("Bovenstreep|Plaatst een lijn boven geselecteerde tekst"), QKeySequence());
+    connect(actionBold, &QAction::triggered, this, [this](bool on) {
+        QTextCharFormat format;
+        format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+        mergeformat(format);
+    });
+    connect(actionItalic, &QAction::triggered, this, [this](bool on) {
+        QTextCharFormat format;
+        format.setFontItalic(on);
+        mergeformat(format);
+    });
+    connect(actionUnderline, &QAction::triggered, this, [this](bool on) {
+        QTextCharFormat format;
+        format.setFontUnderline(on);
+        mergeformat(format);
+    });
+    connect(actionStrikeOut, &QAction::triggered, this, [this](bool on) {
+        QTextCharFormat format;
+        format.setFontStrikeOut(on);
+        mergeformat(format);
+    });
+    connect(actionOverline, &QAction::triggered, this, [this](bool on) {
+        QTextCharFormat format;
+        format.setFontOverline(on);
+        mergeformat(format);
+    });
+    actionFontGrow = makeaction(this, "rvActionFontGrowOnePoint1", QStringLiteral("Groter"),
+        toolbaricons::glyph(QStringLiteral("A+")),
+        QStringLiteral("Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"));
+    actionFontShrink = makeaction(this, "rvActionFontShrinkOnePoint1", QStringLiteral("Kleiner"),
+        toolbaricons::glyph(QStringLiteral("A-")),
+        QStringLiteral("Verklein letterype met 1 punt|Verkleint lettertype van tekst met 1 punt"));
+    connect(actionFontGrow, &QAction::triggered, this, [this] { growfont(1); });
+    connect(actionFontShrink, &QAction::triggered, this, [this] { growfont(-1); });
+
+    actionTextColour = makeaction(this, "rvActionFontColor1", QStringLiteral("Tekstkleur"),
+        toolbaricons::swatch(QStringLiteral("A"), Qt::red),
+        QStringLiteral("Tekst kleur|Past kleur aan van geselecteerde text"));
+    actionTextBackground = makeaction(this, "rvActionFontBackColor1",
+        QStringLiteral("Tekst achtergrondkleur"),
+        toolbaricons::swatch(QStringLiteral("ab"), Qt::yellow),
+        QStringLiteral("Tekst achtergrond kleur|Past achtergrond kleur aan van geselecteerde text"));
+    connect(actionTextColour, &QAction::triggered, this, [this] {
+        const QColor colour =
+            pickcolour(actionTextColour, m_editor->currentCharFormat().foreground().color());
+        if (colour.isValid()) {
+            QTextCursor cursor = m_editor->textCursor();
+            richtext::settextcolour(cursor, colour);
+            m_editor->setTextCursor(cursor);
+        }
+    });
+    connect(actionTextBackground, &QAction::triggered, this, [this] {
+        const QColor colour =
+            pickcolour(actionTextBackground, m_editor->currentCharFormat().background().color());
+        if (colour.isValid()) {
+            QTextCursor cursor = m_editor->textCursor();
+            richtext::settextbackground(cursor, colour);
+            m_editor->setTextCursor(cursor);
+        }
+    });
+    actionInsertLink = makeaction(this, "rvActionInsertHyperlink1",
+        QStringLiteral("Hyperlink"), toolbaricons::glyph(QStringLiteral("www")),
+        QStringLiteral("Invoegen Hyperlink|Invoegen van een hypertekst link"));
+    connect(actionInsertLink, &QAction::triggered, this, &RichTextPanel::insertlink);
+}
+
+void RichTextPanel::buildtableactions()
+{
+    auto tableaction = [&](const char *name, const QString &sign, const QString &hint,
+                           bool (*command)(QTextCursor &)) {
+        QAction *action =
+            makeaction(this, name, hint.left(hint.indexOf(u'|')), toolbaricons::glyph(sign), hint);
+        connect(action, &QAction::triggered, this, [this, command] {
+            QTextCursor cursor = m_editor->textCursor();
+            if (!command(cursor))
+                QApplication::beep();
+            updatestates();
+        });
+        return action;
+    };
+    actionInsertTable = makeaction(this, "rvActionInsertTable1", QStringLiteral("Invoegen tabel"),
+        toolbaricons::glyph(QStringLiteral("Tab")),
+        QStringLiteral("Invoegen tabel|Invoegen nieuwe tabel"));
+    connect(actionInsertTable, &QAction::triggered, this, [this] {
+        int rows = 2;
+        int columns = 2;
+        if (!EditorDialogs::current().tablesize(this, &rows, &columns))
+            return;
+        QTextCursor cursor = m_editor->textCursor();
+        richtext::inserttable(cursor, rows, columns);
+        m_editor->setTextCursor(cursor);
+        updatestates();
+    });
+    actionColumnLeft = tableaction("rvActionTableInsertColLeft1", QStringLiteral("+K<"),
+        QStringLiteral("Invoegen kolom links|Invoegen van kolom links van geselecteerde cel"),
+        [](QTextCursor &c) { return richtext::insertcolumn(c, false); });
+    actionColumnRight = tableaction("rvActionTableInsertColRight1", QStringLiteral(">K+"),
+        QStringLiteral("Invoegen kolom rechts|Invoegen van kolom rechts van geselecteerde cel"),
+        [](QTextCursor &c) { return richtext::insertcolumn(c, true); });
+    actionRowAbove = tableaction("rvActionTableInsertRowsAbove1", QStringLiteral("+R^"),
+        QStringLiteral("Invoegen rij boven|Invoegen van rij boven geselecteerde cel"),
+        [](QTextCursor &c) { return richtext::insertrow(c, false); });
+    actionRowBelow = tableaction("rvActionTableInsertRowsBelow1", QStringLiteral("+Rv"),
+        QStringLiteral("Invoegen rij onder|Invoegen van rij onder geselecteerde cel"),
+        [](QTextCursor &c) { return richtext::insertrow(c, true); });
+    actionDeleteRows = tableaction("rvActionTableDeleteRows1", QStringLiteral("-R"),
+        QStringLiteral("Verwijder rijen|Verwijder rij met geselecteerde cellen"),
+        [](QTextCursor &c) { return richtext::deleterows(c); });
+    actionDeleteColumns = tableaction("rvActionTableDeleteCols1", QStringLiteral("-K"),
+        QStringLiteral("Verwijder kolommen|Verwijder kolommen met geselecteerde cellen"),
+        [](QTextCursor &c) { return richtext::deletecolumns(c); });
+    actionDeleteTable = tableaction("rvActionTableDeleteTable1", QStringLiteral("-T"),
+        QStringLiteral("Verwijder tabel|Verwijdert geselecteerde tabel"),
+        [](QTextCursor &c) { return richtext::deletetable(c); });
+    actionMergeCells = tableaction("rvActionTableMergeCells1", QStringLiteral("><"),
+        QStringLiteral("Samenvoegen van cellen|Voegt geselecteerde cellen samen"),
+        [](QTextCursor &c) { return richtext::mergecells(c); });
+    actionSplitCells = tableaction("rvActionTableSplitCells1", QStringLiteral("<>"),
+        QStringLiteral("Splitsen van cellen|Splitst de geselecteerde cel"),
+        [](QTextCursor &c) { return richtext::splitcells(c); });
+
+    auto borderaction = [&](const char *name, const QString &sign, const QString &hint,
+                            int sides) {
+        QAction *action =
+            makeaction(this, name, hint.left(hint.indexOf(u'|')), toolbaricons::glyph(sign), hint);
+        connect(action, &QAction::triggered, this, [this, sides] {
+            QTextCursor cursor = m_editor->textCursor();
+            const bool done = sides == 0 ? richtext::clearcellborders(cursor)
+                                         : richtext::togglecellborder(cursor, sides);
+            if (!done)
+                QApplication::beep();
+            updatestates();
+        });
+        return action;
+    };
+    actionBorderLeft = borderaction("rvActionTableCellLeftBorder1", QStringLiteral("["),
+        QStringLiteral("Rand links|Toont of verbergt linkerrand van cel"), richtext::borderleft);
+    actionBorderRight = borderaction("rvActionTableCellRightBorder1", QStringLiteral("]"),
+        QStringLiteral("Rand rechts|Toont of verbergt rechterrand van cel"),
+        richtext::borderright);
+    actionBorderTop = borderaction("rvActionTableCellTopBorder1", QStringLiteral("¯"),
+        QStringLiteral("Rand boven|Toont of verbergt bovenrand van cel"), richtext::bordertop);
+    actionBorderBottom = borderaction("rvActionTableCellBottomBorder1", QStringLiteral("_"),
+        QStringLiteral("Rand onder|Toont of verbergt onderrand van cel"), richtext::borderbottom);
+    actionBorderAll = borderaction("rvActionTableCellAllBorders1", QStringLiteral("[ ]"),
+        QStringLiteral("Alle randen|Toont of verbergt alle randen van een cel"),
+        richtext::borderall);
+    actionBorderNone = borderaction("rvActionTableCellNoBorders1", QStringLiteral(":"),
+        QStringLiteral("Geen randen|Verbergt alle celranden"), 0);
+    for (QAction *action : { actionBorderLeft, actionBorderRight, actionBorderTop,
+             actionBorderBottom, actionBorderAll }) {
+        action->setCheckable(true);
+    }
+}
+
+void RichTextPanel::buildtoolbars()
+{
+    static const char *const names[3] = { "ToolBar1", "ToolBar2", "ToolBar3" };
+    for (int i = 0; i < 3; ++i) {
+        m_toolbars[i] = new QToolBar(this);
+        m_toolbars[i]->setObjectName(QLatin1String(names[i]));
+        m_toolbars[i]->setIconSize(QSize(16, 16));
+    }
+    m_toolbars[0]->addActions({ actionNew, actionOpen, actionSave, actionPrintPreview,
+        actionQuickPrint, actionFind, actionCut, actionCopy, actionPaste, actionUndo, actionRedo,
+        actionInsertPicture, actionBackground, actionBorderLeft, actionBorderRight,
+        actionBorderTop, actionBorderBottom, actionBorderAll, actionBorderNone });
+    m_toolbars[1]->addAction(actionParaBackground);
+    m_toolbars[1]->addActions(m_alignment->actions());
+    m_toolbars[1]->addActions({ actionBullets, actionNumbering, actionIndentInc,
+        actionIndentDec, actionInsertTable, actionColumnLeft, actionColumnRight, actionRowAbove,
+        actionRowBelow, actionDeleteRows, actionDeleteColumns, actionDeleteTable,
+        actionMergeCells, actionSplitCells });
+    m_toolbars[2]->addWidget(m_cmbFontSize);
+    m_toolbars[2]->addWidget(m_cmbFont);
+    m_toolbars[2]->addActions({ actionBold, actionItalic, actionUnderline, actionStrikeOut,
+        actionOverline, actionFontGrow, actionFontShrink, actionTextColour, actionTextBackground,
+        actionInsertLink });
+    // The editor's shortcuts work while the text has the focus; menus of a window that holds
+    // the panel carry the same actions.
+    const QList<QAction *> all = findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QAction *action : all)
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addActions({ actionNew, actionOpen, actionSave, actionFind, actionFindNext, actionReplace,
+        actionUndo, actionRedo, actionSelectAll, actionBold, actionItalic, actionUnderline });
+}
+
+void RichTextPanel::mergeformat(const QTextCharFormat &format)
+{
+    // The selection, or the format that typing continues with.
+    m_editor->mergeCurrentCharFormat(format);
+}
+
+void RichTextPanel::growfont(int delta)
+{
+    const double fallback = m_editor->document()->defaultFont().pointSizeF();
+    auto grown = [&](const QTextCharFormat &format) {
+        const double size = format.fontPointSize() > 0 ? format.fontPointSize() : fallback;
+        QTextCharFormat change;
+        change.setFontPointSize(qMax(1.0, size + delta));
+        return change;
+    };
+    QTextCursor cursor = m_editor->textCursor();
+    if (!cursor.hasSelection()) {
+        m_editor->mergeCurrentCharFormat(grown(m_editor->currentCharFormat()));
+        return;
+    }
+    // Runs keep their own sizes relative to each other: one piece at a time.
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    cursor.beginEditBlock();
+    int position = start;
+    while (position < end) {
+        QTextCursor piece(m_editor->document());
+        piece.setPosition(position + 1);
+        const QTextCharFormat format = piece.charFormat();
+        int next = position + 1;
+        while (next < end) {
+            piece.setPosition(next + 1);
+            if (piece.charFormat() != format)
+                break;
+            ++next;
+        }
+        piece.setPosition(position);
+        piece.setPosition(next, QTextCursor::KeepAnchor);
+        piece.mergeCharFormat(grown(format));
+        position = next;
+    }
+    cursor.endEditBlock();
+    editorCurTextStyleChanged();
+}
+
+void RichTextPanel::indent(int delta)
+{
+    QTextCursor cursor = m_editor->textCursor();
+    QTextCursor block(m_editor->document());
+    block.setPosition(cursor.selectionStart());
+    const int last = m_editor->document()->findBlock(cursor.selectionEnd()).blockNumber();
+    cursor.beginEditBlock();
+    for (;;) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setIndent(qMax(0, format.indent() + delta));
+        block.setBlockFormat(format);
+        if (block.blockNumber() >= last || !block.movePosition(QTextCursor::NextBlock))
+            break;
+    }
+    cursor.endEditBlock();
+}
+
+QColor RichTextPanel::pickcolour(QAction *action, const QColor &initial)
+{
+    // The button that called the picker stays pressed while it is open.
+    QList<QToolButton *> buttons;
+    for (QToolBar *bar : m_toolbars) {
+        if (auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action)))
+            buttons.append(button);
+    }
+    for (QToolButton *button : std::as_const(buttons))
+        button->setDown(true);
+    const QColor colour =
+        EditorDialogs::current().colour(this, initial, action->toolTip());
+    for (QToolButton *button : std::as_const(buttons))
+        button->setDown(false);
+    return colour;
+}
+
+void RichTextPanel::insertpicture()
+{
+    const QString path = EditorDialogs::current().openfilename(this,
+        QStringLiteral("Invoegen illustratie"),
+        QStringLiteral("Illustraties (*.bmp *.jpg *.jpeg *.png *.gif);;Alle bestanden (*)"));
+    if (path.isEmpty())
+        return;
+    QTextCursor cursor = m_editor->textCursor();
+    QString error;
+    if (!richtext::insertpicturefile(cursor, path, &error)) {
+        MessageDialog::show(this, MessageDialog::Error, error);
+        return;
+    }
+    m_editor->setTextCursor(cursor);
+}
+
+void RichTextPanel::insertlink()
+{
+    QTextCursor cursor = m_editor->textCursor();
+    EditorDialogs::Link link;
+    link.text = cursor.selectedText();
+    link.target = richtext::linkat(*m_editor->document(), cursor.selectionStart());
+    if (!EditorDialogs::current().link(this, &link))
+        return;
+    richtext::insertlink(cursor, link.text, link.target, m_editor->linkstyle());
+    m_editor->setTextCursor(cursor);
+}
+
+void RichTextPanel::updatestates()
+{
+    const QTextCharFormat format = m_editor->currentCharFormat();
+    actionBold->setChecked(format.fontWeight() >= QFont::Bold);
+    actionItalic->setChecked(format.fontItalic());
+    actionUnderline->setChecked(format.fontUnderline());
+    actionStrikeOut->setChecked(format.fontStrikeOut());
+    actionOverline->setChecked(format.fontOverline());
+    const Qt::Alignment alignment = m_editor->alignment() & Qt::AlignHorizontal_Mask;
+    if (alignment & Qt::AlignHCenter)
+        actionAlignCenter->setChecked(true);
+    else if (alignment & Qt::AlignRight)
+        actionAlignRight->setChecked(true);
+    else if (alignment & Qt::AlignJustify)
+        actionAlignJustify->setChecked(true);
+    else
+        actionAlignLeft->setChecked(true);
+    const QTextCursor cursor = m_editor->textCursor();
+    actionBullets->setChecked(richtext::haslist(cursor, richtext::listkind::bullets));
+    actionNumbering->setChecked(richtext::haslist(cursor, richtext::listkind::numbering));
+    // Table commands only where there is a table.
+    const bool intable = cursor.currentTable() != nullptr;
+    for (QAction *action : { actionColumnLeft, actionColumnRight, actionRowAbove, actionRowBelow,
+             actionDeleteRows, actionDeleteColumns, actionDeleteTable, actionMergeCells,
+             actionSplitCells, actionBorderLeft, actionBorderRight, actionBorderTop,
+             actionBorderBottom, actionBorderAll, actionBorderNone }) {
+        action->setEnabled(intable);
+    }
+    actionBorderLeft->setChecked(intable && richtext::cellbordershown(cursor, richtext::borderleft));
+    actionBorderRight->setChecked(
+        intable && richtext::cellbordershown(cursor, richtext::borderright));
+    actionBorderTop->setChecked(intable && richtext::cellbordershown(cursor, richtext::bordertop));
+    actionBorderBottom->setChecked(
+        intable && richtext::cellbordershown(cursor, richtext::borderbottom));
+    actionBorderAll->setChecked(intable && richtext::cellbordershown(cursor, richtext::borderall));
+}
+
+void RichTextPanel::editorCurTextStyleChanged()
+{
+    m_updating = true;
+    const auto guard = qScopeGuard([this] { m_updating = false; });
+    const QTextCharFormat format = m_editor->currentCharFormat();
+    const QFont font = format.font().resolve(m_editor->document()->defaultFont());
+    const QStringList families = format.fontFamilies().toStringList();
+    const QString family = families.isEmpty() ? font.family() : families.first();
+    const int index = m_cmbFont->findText(family, Qt::MatchExactly);
+    m_cmbFont->setCurrentIndex(index);
+    if (index < 0)
+        m_cmbFont->setEditText(family);
+    cmbFontClick();
+    const double points = format.fontPointSize() > 0 ? format.fontPointSize() : font.pointSizeF();
+    m_cmbFontSize->setEditText(QString::number(qRound(points)));
+    updatestates();
+}
+
+void RichTextPanel::cmbFontClick()
+{
+    // The box is editable: its text is the selected entry or what was typed.
+    const QString name = m_cmbFont->currentText();
+    // The size list shows the sizes of this font, also while the boxes are being updated.
+    const QString sizetext = m_cmbFontSize->currentText();
+    QList<int> sizes = QFontDatabase::pointSizes(name);
+    if (sizes.isEmpty())
+        sizes = QFontDatabase::standardSizes();
+    m_cmbFontSize->clear();
+    for (int size : std::as_const(sizes))
+        m_cmbFontSize->addItem(QString::number(size));
+    m_cmbFontSize->setEditText(sizetext);
+    if (m_updating)
+        return;
+    const auto focus = qScopeGuard([this] {
+        if (m_focusafterfontname)
+            m_editor->setFocus();
+    });
+    const int index = m_cmbFont->findText(name, Qt::MatchExactly);
+    if (index < 0) {
+        QApplication::beep();
+        return;
+    }
+    m_cmbFont->setCurrentIndex(index);
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList { name });
+    mergeformat(format);
+}
+
+void RichTextPanel::cmbFontSizeClick()
+{
+    if (m_updating)
+        return;
+    bool ok = false;
+    const int size = m_cmbFontSize->currentText().trimmed().toInt(&ok);
+    if (!ok || size <= 0 || size > 1638) {
+        QApplication::beep();
+    } else {
+        QTextCharFormat format;
+        format.setFontPointSize(size);
+        mergeformat(format);
+    }
+    m_editor->setFocus();
+}
+
+void RichTextPanel::setfilename(const QString &path)
+{
+    m_filename = path;
+    m_printer->settitle(path.isEmpty() ? untitled : QFileInfo(path).fileName());
+}
+
+void RichTextPanel::newdocument()
+{
+    QTextDocument *doc = m_editor->document();
+    m_editor->clear();
+    doc->clearUndoRedoStacks();
+    doc->setDocumentMargin(0);
+    richtext::applybackground(doc, defaultcolour());
+    setfilename(QString());
+    // A new document counts as changed, as starting one is an edit of what was there.
+    setmodified(true);
+    emit documentfilechanged(untitled, true);
+    editorCurTextStyleChanged();
+}
+
+bool RichTextPanel::opendocument(const QString &path)
+{
+    QTextDocument *doc = m_editor->document();
+    QString error;
+    richtext::fileformat format = richtext::fileformat::text;
+    if (!richtext::openfile(path, doc, &format, &error)) {
+        MessageDialog::show(this, MessageDialog::Error, error);
+        return false;
+    }
+    doc->clearUndoRedoStacks();
+    setfilename(path);
+    // The text now differs from what it replaced; the file itself is unchanged.
+    m_modified = true;
+    doc->setModified(false);
+    emit documentfilechanged(path, false);
+    editorCurTextStyleChanged();
+    return true;
+}
+
+bool RichTextPanel::savedocument()
+{
+    // Only RTF is written: anything opened from another format gets a new name.
+    if (m_filename.isEmpty() || QFileInfo(m_filename).suffix().compare(u"rtf", Qt::CaseInsensitive))
+        return savedocumentas();
+    QString error;
+    if (!richtext::savertf(*m_editor->document(), m_filename, &error)) {
+        MessageDialog::show(this, MessageDialog::Error, error);
+        return false;
+    }
+    m_editor->document()->setModified(false);
+    emit documentfilechanged(m_filename, false);
+    return true;
+}
+
+bool RichTextPanel::savedocumentas()
+{
+    QString proposed = richtext::proposedsavename(m_filename);
+    QString path = EditorDialogs::current().savefilename(
+        this, QStringLiteral("Opslaan als"), proposed, QStringLiteral("RTF-bestanden (*.rtf)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".rtf");
+    QString error;
+    if (!richtext::savertf(*m_editor->document(), path, &error)) {
+        MessageDialog::show(this, MessageDialog::Error, error);
+        return false;
+    }
+    setfilename(path);
+    m_editor->document()->setModified(false);
+    emit documentfilechanged(path, false);
+    return true;
+}
+
+bool RichTextPanel::exportdocument()
+{
+    const QString base = m_filename.isEmpty() ? QStringLiteral("Untitled") :
+        QFileInfo(m_filename).path() + u'/' + QFileInfo(m_filename).completeBaseName();
+    QString path = EditorDialogs::current().savefilename(this, QStringLiteral("Exporteer"),
+        base + QStringLiteral(".htm"),
+        QStringLiteral("HTML-bestanden (*.htm *.html);;RTF-bestanden (*.rtf)"));
+    if (path.isEmpty())
+        return false;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix.isEmpty())
+        path += QStringLiteral(".htm");
+    QString error;
+    const bool rtf = suffix == u"rtf";
+    const bool done = rtf ? richtext::savertf(*m_editor->document(), path, &error)
+                          : richtext::exporthtml(*m_editor->document(), path, &error);
+    if (!done)
+        MessageDialog::show(this, MessageDialog::Error, error);
+    return done;
+}
+
+bool RichTextPanel::closequery()
+{
+    if (!m_editor->document()->isModified())
+        return true;
+    const QString name =
+        m_filename.isEmpty() ? untitled : QFileInfo(m_filename).fileName();
+    const MessageDialog::Button answer = MessageDialog::show(this, MessageDialog::Confirmation,
+        QStringLiteral("Wijzigingen in %1 opslaan?").arg(name),
+        MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel);
+    if (answer == MessageDialog::Yes)
+        return savedocument();
+    return answer == MessageDialog::No;
+}

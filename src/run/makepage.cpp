@@ -2,6 +2,8 @@
 
 #include "itemtexteditor.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -15,12 +17,21 @@ MakePage::MakePage(QWidget *parent)
     , m_propertyarea(new QWidget(this))
     , m_itemtexteditor(new ItemTextEditor(m_propertyarea))
     , m_testfiles(new QPushButton(QStringLiteral("Test files"), m_treecolumn))
+    , m_rvfbutton(new QPushButton(QStringLiteral("Ontop RVF\nTekstverwerker"), m_treecolumn))
+    , m_kindbox(new QComboBox(m_propertyarea))
 {
     setObjectName(QStringLiteral("makepage"));
     m_treecolumn->setObjectName(QStringLiteral("treecolumn1"));
     m_tree->setObjectName(QStringLiteral("TreeView1"));
     m_propertyarea->setObjectName(QStringLiteral("propertyarea"));
     m_testfiles->setObjectName(QStringLiteral("Testfilesbutton"));
+    m_rvfbutton->setObjectName(QStringLiteral("Ontoprvfbutton"));
+    m_kindbox->setObjectName(QStringLiteral("ComboBox4"));
+    m_kindbox->addItems({ QStringLiteral("Geen"), QStringLiteral("Numora"), QStringLiteral("Curvix"),
+        QStringLiteral("Associaties (starten via file)"), QStringLiteral("Beeld en geluid"),
+        QStringLiteral("Extra Programma"), QStringLiteral("Routello"), QStringLiteral("Breinix"),
+        QStringLiteral("Lectoro"), QStringLiteral("Kaart"), QStringLiteral("Einde") });
+    m_kindbox->setMaxVisibleItems(12);
 
     m_tree->setColumnCount(1);
     m_tree->header()->hide();
@@ -36,10 +47,16 @@ MakePage::MakePage(QWidget *parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_tree);
     column->addWidget(m_testfiles);
+    column->addWidget(m_rvfbutton);
 
     // The property pages go above the editor.
     auto *properties = new QVBoxLayout(m_propertyarea);
     properties->setContentsMargins(0, 0, 0, 0);
+    auto *kindgroup = new QGroupBox(QStringLiteral("Programmakeuze"), m_propertyarea);
+    auto *kindlayout = new QHBoxLayout(kindgroup);
+    kindlayout->addWidget(m_kindbox);
+    kindlayout->addStretch(1);
+    properties->addWidget(kindgroup);
     properties->addWidget(m_itemtexteditor, 1);
 
     auto *layout = new QHBoxLayout(this);
@@ -58,4 +75,16 @@ int MakePage::treecolumnwidth() const
 void MakePage::settreecolumnwidth(int width)
 {
     m_treecolumn->setFixedWidth(qMax(0, width));
+}
+
+int MakePage::kindofrow(int row)
+{
+    return row == 10 ? 100 : row;
+}
+
+int MakePage::rowofkind(int kind)
+{
+    if (kind == 100)
+        return 10;
+    return kind >= 0 && kind <= 9 ? kind : -1;
 }

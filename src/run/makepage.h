@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class ItemTextEditor;
+class QComboBox;
 class QPushButton;
 class QTreeWidget;
 
@@ -21,6 +22,14 @@ public:
     ItemTextEditor *itemtexteditor() const { return m_itemtexteditor; }
     // "Test files": the file check, as from the menu.
     QPushButton *testfilesbutton() const { return m_testfiles; }
+    // "Ontop RVF" over "Tekstverwerker": the RVF editor window, as from the menu.
+    QPushButton *rvfbutton() const { return m_rvfbutton; }
+    // The kind box `ComboBox4` of the group "Programmakeuze": row = kind, the last row "Einde".
+    QComboBox *kindbox() const { return m_kindbox; }
+    // The kind an item gets from a row of the kind box (100 for "Einde"), and the row that
+    // shows a kind (-1 for a kind the box has no row for).
+    static int kindofrow(int row);
+    static int rowofkind(int kind);
 
     int treecolumnwidth() const;
     void settreecolumnwidth(int width);
@@ -31,4 +40,6 @@ private:
     QWidget *m_propertyarea;
     ItemTextEditor *m_itemtexteditor;
     QPushButton *m_testfiles;
+    QPushButton *m_rvfbutton;
+    QComboBox *m_kindbox;
 };

@@ -24,6 +24,8 @@
 #include "widgets/handcursor.h"
 #include "widgets/headerpanel.h"
 #include "widgets/messagedialog.h"
+#include "textedit/richtextedit.h"
+#include "textedit/trichviewform.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,6 +35,8 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
@@ -57,6 +61,7 @@ TstarterForm::TstarterForm(const QStringList &arguments, QWidget *parent)
     m_platform = &DesktopPlatform::instance();
     buildpages();
     m_form5 = new TForm5(this);
+    m_richviewform = new Trichviewform(arguments, this);
     m_menu = new MainMenu(menuBar(), this);
     connectcommands();
     FormCreate();
@@ -133,8 +138,17 @@ void TstarterForm::connectcommands()
     m_menu->implement(m_menu->Help1, this, &TstarterForm::Help1Click);
     m_menu->implement(m_menu->Test1, this, &TstarterForm::Test1Click);
     m_menu->implement(m_menu->Resetposities1, this, &TstarterForm::Resetposities1Click);
+    m_menu->implement(m_menu->Tekstopdracht1, this, &TstarterForm::Tekstopdracht1Click);
     connect(
         m_makepage->testfilesbutton(), &QAbstractButton::clicked, this, &TstarterForm::Test1Click);
+    connect(m_makepage->rvfbutton(), &QAbstractButton::clicked, this,
+        &TstarterForm::Tekstopdracht1Click);
+    connect(m_makepage->kindbox(), &QComboBox::currentIndexChanged, this,
+        &TstarterForm::ComboBox4Change);
+    connect(m_makepage->itemtexteditor(), &RichTextPanel::editorJump, this,
+        &TstarterForm::openitemtextlink);
+    connect(m_richviewform->panel(), &RichTextPanel::editorJump, this,
+        &TstarterForm::openitemtextlink);
     // The editor's text goes back into the item it was loaded from before the next is shown.
     connect(authoringtree(), &QTreeWidget::currentItemChanged, this, [this] {
         afsluitenstarter();
@@ -176,8 +190,10 @@ void TstarterForm::FormCreate()
     m_handcursor = HandCursor::cursor();
     m_testpage->sethandcursor(m_handcursor);
 
-    if (m_arguments.isEmpty())
+    if (m_arguments.isEmpty()) {
         m_opendialogfolder = programfolder();
+        m_makepage->itemtexteditor()->newdocument();
+    }
 
     if (!QDir::setCurrent(programfolder()))
         MessageDialog::show(this, MessageDialog::Error,
@@ -205,6 +221,16 @@ void TstarterForm::activate()
         return;
     starteerstekeer();
     prepareform();
+    if (const QScreen *shown = screen())
+        hidesmallscreenbuttons(shown->geometry().width());
+}
+
+void TstarterForm::hidesmallscreenbuttons(int screenwidth)
+{
+    if (screenwidth != 800)
+        return;
+    for (QAction *action : m_makepage->itemtexteditor()->smallscreenactions())
+        action->setVisible(false);
 }
 
 void TstarterForm::starteerstekeer()
@@ -212,6 +238,7 @@ void TstarterForm::starteerstekeer()
     m_firstactivationdone = true;
     loadsettings();
     QDir::setCurrent(programfolder());
+    m_makepage->itemtexteditor()->setmodified(false);
     rvfactiveren();
 
     openfirstguide();
@@ -328,6 +355,9 @@ void TstarterForm::prepform()
 
     toonklok();
     toonkop();
+    // A text still in the editor goes back first: the page is about to show the guide afresh.
+    afsluitenstarter();
+    m_makepage->itemtexteditor()->setmodified(false);
     formresize();
 }
 
@@ -516,6 +546,24 @@ void TstarterForm::afsluitenstarter()
         richtext::storeitemtext(*text->editor()->document(), item);
         text->setmodified(false);
     }
+    // A row for no kind (an unknown kind read from a guide) leaves the item's kind alone.
+    const int row = m_makepage->kindbox()->currentIndex();
+    if (row >= 0)
+        item->kind = MakePage::kindofrow(row);
+}
+
+void TstarterForm::ComboBox4Change(int row)
+{
+    if (m_pagefilling)
+        return;
+    afsluitenstarter();
+    tstartplanning *guide = currentguide();
+    tstarter *item = treestate::nodeitem(treestate::selectednode(authoringtree()));
+    if (!guide || !item || !guide->ownsitem(item) || row < 0)
+        return;
+    guide->changed = true;
+    item->kind = MakePage::kindofrow(row);
+    toonstarter();
 }
 
 void TstarterForm::carryfontover()
@@ -537,6 +585,9 @@ void TstarterForm::toonstarter()
     if (!guide || !guide->ownsitem(item))
         item = nullptr;
     m_texteditem = item;
+    m_pagefilling = true;
+    const auto filled = qScopeGuard([this] { m_pagefilling = false; });
+    m_makepage->kindbox()->setCurrentIndex(item ? MakePage::rowofkind(item->kind) : 0);
     QTextEdit *editor = text->editor();
     editor->clear();
     if (item && item->itemtext)
@@ -659,8 +710,30 @@ void TstarterForm::resizeEvent(QResizeEvent *event)
     formresize();
 }
 
-// Filled by the item text editor: prepare it for the first item.
-void TstarterForm::rvfactiveren() { }
+void TstarterForm::rvfactiveren()
+{
+    // New documents of the item text editor take the colour of the item list.
+    if (const tstartplanning *guide = currentguide())
+        RichTextPanel::setdefaultcolour(GuideLook::colour(guide->listcolour));
+    ItemTextEditor *text = m_makepage->itemtexteditor();
+    text->newdocument();
+    text->editorCurTextStyleChanged();
+}
+
+void TstarterForm::Tekstopdracht1Click()
+{
+    afsluitenstarter();
+    const tstartplanning *guide = currentguide();
+    if (guide && !guide->folder.isEmpty() && !QDir::setCurrent(guide->folder)) {
+        MessageDialog::show(this, MessageDialog::Error,
+            QStringLiteral("Map %1 bestaat niet.").arg(QDir::toNativeSeparators(guide->folder)));
+        return;
+    }
+    const QColor saved = RichTextPanel::defaultcolour();
+    RichTextPanel::setdefaultcolour(Qt::white);
+    const auto restore = qScopeGuard([saved] { RichTextPanel::setdefaultcolour(saved); });
+    m_richviewform->showmodal();
+}
 
 // Filled by the guide lifecycle: the changed-guide question.
 bool TstarterForm::asksavechanges()

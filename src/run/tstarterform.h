@@ -18,6 +18,7 @@ class QTabBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TestPage;
+class Trichviewform;
 class tstartplanning;
 class tstarter;
 
@@ -99,6 +100,15 @@ public:
     // A hyperlink clicked in the item text: opened through the desktop, at most once a second.
     void openitemtextlink(const QString &target);
     void rvfactiveren();
+    // "RVF Tekstverwerker": the text goes back into its item, then the editor window opens
+    // modally in the guide's folder, where new documents start white.
+    void Tekstopdracht1Click();
+    Trichviewform *richviewform() const { return m_richviewform; }
+    // The kind box changed: the item gets the chosen kind and its page is shown again.
+    void ComboBox4Change(int row);
+    // A screen exactly 800 pixels wide has no room for the table and rarer style buttons of
+    // the item text editor.
+    void hidesmallscreenbuttons(int screenwidth);
     // After a new item is made: the font boxes' selections at the last write-back are applied
     // again, so the new text starts in the font the author was using.
     void carryfontover();
@@ -162,6 +172,7 @@ private:
     TestPage *m_testpage = nullptr;
     QTabBar *m_tabbar = nullptr;
     TForm5 *m_form5 = nullptr;
+    Trichviewform *m_richviewform = nullptr;
     Platform *m_platform = nullptr;
     bool m_problemsfound = false;
 
@@ -169,6 +180,8 @@ private:
     bool m_activationqueued = false;
     bool m_filling = false;
     bool m_testtreefilling = false;
+    // While the property page is filled from an item, its change handlers write nothing back.
+    bool m_pagefilling = false;
     int m_scrollbarwidth = 0;
     QDateTime m_lastlinktime;
     QString m_helpfile;

@@ -1,3 +1,4 @@
+#include "../platform/recordingplatform.h"
 #include "guidebuilder.h"
 #include "mainwindowtest.h"
 
@@ -9,11 +10,16 @@
 #include "run/makepage.h"
 #include "run/treestate.h"
 #include "run/tstarterform.h"
+#include "textedit/richtextedit.h"
+#include "textedit/trichviewform.h"
+#include "run/mainmenu.h"
 #include "widgets/messagedialog.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -364,6 +370,112 @@ private slots:
         editor.actionAlignRight->trigger();
         QVERIFY(editor.editor()->alignment() & Qt::AlignRight);
         QVERIFY(!editor.actionAlignCenter->isChecked());
+    }
+
+    // The kind box's row is the kind, but for "Einde", which stores 100; it goes back with the
+    // text on every write-back, edited or not.
+    void kindIsWrittenBackFromTheKindBox()
+    {
+        startwith("A,B", [](tstartplanning &guide) { guide.root.first()->kind = 3; });
+        select("A");
+        QComboBox *kind = m_form->makepage()->kindbox();
+        QCOMPARE(kind->count(), 11);
+        QCOMPARE(kind->currentIndex(), 3);
+        QCOMPARE(kind->itemText(10), QStringLiteral("Einde"));
+
+        currentguide()->changed = false;
+        kind->setCurrentIndex(10);
+        QCOMPARE(item("A")->kind, 100);
+        QVERIFY(currentguide()->changed);
+        select("B");
+        QCOMPARE(kind->currentIndex(), 0);
+        select("A");
+        QCOMPARE(kind->currentIndex(), 10);
+        QCOMPARE(item("A")->kind, 100);
+        QVERIFY(!item("A")->hasitemtext);
+    }
+
+    void smallScreenHidesTableButtons_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("800") << 800 << true;
+        QTest::newRow("799") << 799 << false;
+        QTest::newRow("801") << 801 << false;
+    }
+    void smallScreenHidesTableButtons()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, hidden);
+        startwith("A");
+        m_form->hidesmallscreenbuttons(width);
+        ItemTextEditor *editor = texteditor();
+        const QList<QAction *> small = editor->smallscreenactions();
+        QCOMPARE(small.size(), 16);
+        for (QAction *action : small)
+            QCOMPARE(action->isVisible(), !hidden);
+        // The everyday buttons stay.
+        QVERIFY(editor->actionBold->isVisible());
+        QVERIFY(editor->actionInsertTable->isVisible());
+    }
+
+    // A link in the item text is followed only on Ctrl+click, relative to the guide's folder.
+    void ctrlClickFollowsALink()
+    {
+        startwith("A");
+        RecordingPlatform fake;
+        m_form->setplatform(&fake);
+        select("A");
+        RichTextEdit *editor = texteditor()->editor();
+        QTextCursor cursor(editor->document());
+        cursor.insertText(QStringLiteral("zie "));
+        QTextCharFormat link = editor->linkstyle();
+        link.setAnchor(true);
+        link.setAnchorHref(QStringLiteral("uitleg.pdf"));
+        cursor.insertText(QStringLiteral("uitleg"), link);
+        editor->setTextCursor(QTextCursor(editor->document()));
+        QTextCursor onlink(editor->document());
+        onlink.setPosition(6);
+        const QPoint where = editor->cursorRect(onlink).center();
+
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+        QVERIFY(fake.opens.isEmpty());
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::ControlModifier, where);
+        QCOMPARE(fake.opens.size(), 1);
+        QCOMPARE(fake.opens.first().target,
+            QUrl::fromLocalFile(m_env.dir->filePath(QStringLiteral("uitleg.pdf"))));
+        m_form->setplatform(nullptr);
+    }
+
+    // "RVF Tekstverwerker" writes the item text back first; while the window is open a new
+    // document starts white, afterwards new item texts get the list colour again.
+    void rvfEditorWindowOpensWithWhiteNewDocuments()
+    {
+        startwith("A", [](tstartplanning &guide) { guide.listcolour = 0x00FFCC; });
+        QVERIFY(m_form->menu()->Tekstopdracht1->isEnabled());
+        select("A");
+        const QColor list = RichTextPanel::defaultcolour();
+        QVERIFY(list != QColor(Qt::white));
+        QTest::keyClicks(texteditor()->editor(), "Opdracht");
+
+        Trichviewform *window = m_form->richviewform();
+        QColor whileopen;
+        bool sawwindow = false;
+        QTimer::singleShot(0, window, [&] {
+            sawwindow = window->isVisible();
+            whileopen = RichTextPanel::defaultcolour();
+            window->panel()->newdocument();
+            window->panel()->setmodified(false);
+            window->close();
+        });
+        m_form->makepage()->rvfbutton()->click();
+        QVERIFY(sawwindow);
+        QCOMPARE(whileopen, QColor(Qt::white));
+        QVERIFY(!window->isVisible());
+        QCOMPARE(RichTextPanel::defaultcolour(), list);
+        QVERIFY(item("A")->hasitemtext);
+        QVERIFY(!texteditor()->modified());
+        QCOMPARE(QDir::currentPath(), QDir(m_env.dir->path()).canonicalPath());
     }
 
 private:

@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -149,6 +150,13 @@ void TstarterForm::connectcommands()
         &TstarterForm::openitemtextlink);
     connect(m_richviewform->panel(), &RichTextPanel::editorJump, this,
         &TstarterForm::openitemtextlink);
+    // The hidden "&Font" menu: the item text editor's font commands, never shown.
+    ItemTextEditor *text = m_makepage->itemtexteditor();
+    auto *fontmenu = new QMenu(QStringLiteral("&Font"), this);
+    fontmenu->setObjectName(QStringLiteral("Font1"));
+    fontmenu->addActions({ text->actionBold, text->actionItalic, text->actionUnderline,
+        text->actionStrikeOut, text->actionOverline, text->actionFontGrow, text->actionFontShrink,
+        text->actionTextColour, text->actionTextBackground });
     // The editor's text goes back into the item it was loaded from before the next is shown.
     connect(authoringtree(), &QTreeWidget::currentItemChanged, this, [this] {
         afsluitenstarter();

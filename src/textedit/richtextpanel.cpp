@@ -19,6 +19,8 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPrinter>
 #include <QScopeGuard>
 #include <QStyle>
 #include <QTextBlock>
@@ -115,6 +117,8 @@ RichTextPanel::RichTextPanel(const richtext::editorstylesheet &sheet, QWidget *p
         &RichTextPanel::editorCurTextStyleChanged);
     connect(m_editor, &QTextEdit::cursorPositionChanged, this, &RichTextPanel::updatestates);
     connect(m_editor, &RichTextEdit::editorJump, this, &RichTextPanel::editorJump);
+    m_editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_editor, &QWidget::customContextMenuRequested, this, &RichTextPanel::contextmenu);
     connect(m_cmbFont, &QComboBox::activated, this, &RichTextPanel::cmbFontClick);
     connect(m_cmbFont->lineEdit(), &QLineEdit::returnPressed, this, &RichTextPanel::cmbFontClick);
     connect(m_cmbFontSize, &QComboBox::activated, this, &RichTextPanel::cmbFontSizeClick);
@@ -253,7 +257,14 @@ void RichTextPanel::buildactions()
         [this] { m_printer->print(*m_editor->document(), this); });
     connect(actionQuickPrint, &QAction::triggered, this,
         [this] { m_printer->quickprint(*m_editor->document()); });
-    connect(actionPageSetup, &QAction::triggered, this, [this] { m_printer->pagesetup(this); });
+    connect(actionPageSetup, &QAction::triggered, this, [this] {
+        m_printer->pagesetup(this);
+        // The ruler follows the margins of the page.
+        const QMarginsF margins =
+            m_printer->printer()->pageLayout().margins(QPageLayout::Millimeter);
+        m_ruler->setmargins(margins.left() / 10, margins.right() / 10, margins.top() / 10,
+            margins.bottom() / 10);
+    });
     connect(actionFind, &QAction::triggered, this, [this] { finddialog()->showfind(); });
     connect(actionFindNext, &QAction::triggered, this, [this] {
         if (finddialog()->searchtext().isEmpty())
@@ -873,4 +884,23 @@ bool RichTextPanel::closequery()
     if (answer == MessageDialog::Yes)
         return savedocument();
     return answer == MessageDialog::No;
+}
+
+void RichTextPanel::contextmenu(const QPoint &position)
+{
+    // The editing commands where the author clicked; table commands inside a table.
+    QMenu menu(this);
+    menu.addActions({ actionCut, actionCopy, actionPaste });
+    menu.addSeparator();
+    menu.addActions({ actionBold, actionItalic, actionUnderline, actionTextColour,
+        actionTextBackground });
+    menu.addSeparator();
+    menu.addActions({ actionInsertLink, actionInsertPicture, actionInsertTable });
+    if (m_editor->textCursor().currentTable()) {
+        QMenu *table = menu.addMenu(QStringLiteral("Tabel"));
+        table->addActions({ actionRowAbove, actionRowBelow, actionColumnLeft, actionColumnRight,
+            actionDeleteRows, actionDeleteColumns, actionDeleteTable, actionMergeCells,
+            actionSplitCells });
+    }
+    menu.exec(m_editor->viewport()->mapToGlobal(position));
 }

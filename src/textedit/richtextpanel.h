@@ -107,6 +107,7 @@ private:
     // Asks for a colour while the action's button shows pressed; invalid when cancelled.
     QColor pickcolour(QAction *action, const QColor &initial);
     void insertpicture();
+    void contextmenu(const QPoint &position);
     void updatestates();
     void setfilename(const QString &path);
 

@@ -140,6 +140,8 @@ void TstarterForm::connectcommands()
     m_menu->implement(m_menu->Test1, this, &TstarterForm::Test1Click);
     m_menu->implement(m_menu->Resetposities1, this, &TstarterForm::Resetposities1Click);
     m_menu->implement(m_menu->Tekstopdracht1, this, &TstarterForm::Tekstopdracht1Click);
+    m_menu->implement(m_menu->Bewaar1, this, &TstarterForm::Bewaar1Click);
+    m_menu->implement(m_menu->Bewaarals1, this, &TstarterForm::Bewaarals1Click);
     connect(
         m_makepage->testfilesbutton(), &QAbstractButton::clicked, this, &TstarterForm::Test1Click);
     connect(m_makepage->rvfbutton(), &QAbstractButton::clicked, this,
@@ -743,8 +745,3 @@ void TstarterForm::Tekstopdracht1Click()
     m_richviewform->showmodal();
 }
 
-// Filled by the guide lifecycle: the changed-guide question.
-bool TstarterForm::asksavechanges()
-{
-    return true;
-}

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class HeaderPanel;
@@ -114,6 +115,17 @@ public:
     void carryfontover();
     // The changed-guide question before closing; false keeps the window open.
     bool asksavechanges();
+    // "Bewaar": to the guide's full path, or "Bewaar als" when it has none.
+    void Bewaar1Click();
+    // "Bewaar als": asks a name, then writes the guide there.
+    void Bewaarals1Click();
+    // Writes the current guide to its full path; false (reported) when that fails.
+    bool planningbewaren();
+    // Test seam: answers the save dialog with the returned name (empty: cancelled).
+    void setsavedialog(std::function<QString(const QString &proposed)> dialog)
+    {
+        m_savedialog = std::move(dialog);
+    }
 
     MainMenu *menu() const { return m_menu; }
     MakePage *makepage() const { return m_makepage; }
@@ -173,6 +185,7 @@ private:
     QTabBar *m_tabbar = nullptr;
     TForm5 *m_form5 = nullptr;
     Trichviewform *m_richviewform = nullptr;
+    std::function<QString(const QString &)> m_savedialog;
     Platform *m_platform = nullptr;
     bool m_problemsfound = false;
 

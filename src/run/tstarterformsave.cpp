@@ -1,0 +1,108 @@
+#include "tstarterform.h"
+
+#include "currentguide.h"
+#include "mainmenu.h"
+#include "testpage.h"
+#include "treestate.h"
+
+#include "model/guidefile.h"
+#include "model/paths.h"
+#include "model/tstartplanning.h"
+#include "model/tstarter.h"
+#include "widgets/headerpanel.h"
+#include "widgets/messagedialog.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QTreeWidget>
+
+namespace {
+// Restriction flags are numbered from 1.
+constexpr int titlelayoutflag = 2;
+constexpr int panelayoutflag = 9;
+} // namespace
+
+void TstarterForm::Bewaar1Click()
+{
+    const tstartplanning *guide = currentguide();
+    if (!guide)
+        return;
+    if (guide->fullpath.isEmpty())
+        Bewaarals1Click();
+    else
+        planningbewaren();
+}
+
+void TstarterForm::Bewaarals1Click()
+{
+    tstartplanning *guide = currentguide();
+    if (!guide)
+        return;
+    QString name;
+    if (m_savedialog) {
+        name = m_savedialog(guide->fullpath);
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Bewaar als"), guide->fullpath,
+            QStringLiteral("Routellobestand(*.RTO)"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("RTO"));
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            name = dialog.selectedFiles().first();
+    }
+    if (name.isEmpty())
+        return;
+    guide->filename = name;
+    guide->fullpath = QDir::current().absoluteFilePath(name);
+    planningbewaren();
+}
+
+bool TstarterForm::planningbewaren()
+{
+    tstartplanning *guide = currentguide();
+    if (!guide)
+        return false;
+    afsluitenstarter();
+    clearitemlists();
+    if (guide->saverelative) {
+        for (QTreeWidgetItem *node : treestate::allnodes(authoringtree())) {
+            if (tstarter *item = treestate::nodeitem(node))
+                relativeitem(*item, guide->fullpath, true, true, true);
+        }
+    }
+    createtree();
+    guide->legacytext.clear();
+    guide->legacytextisrtf = false;
+    if (guide->restrictions[panelayoutflag - 1])
+        m_testpage->storeguidelayout(*guide);
+    if (guide->restrictions[titlelayoutflag - 1])
+        m_header->storetitlepositions(*guide);
+    guide->logbook = m_menu->Logboek1->isChecked();
+    QString error;
+    const bool written = writeguidefile(*guide, &error);
+    clearitemlists();
+    if (!written) {
+        // The changed flag stays, so closing asks again.
+        MessageDialog::show(this, MessageDialog::Error, error);
+        return false;
+    }
+    return true;
+}
+
+bool TstarterForm::asksavechanges()
+{
+    // An edited item text counts as a change of the guide.
+    afsluitenstarter();
+    const tstartplanning *guide = currentguide();
+    if (!guide || !guide->changed)
+        return true;
+    const MessageDialog::Button answer = MessageDialog::show(this, MessageDialog::Warning,
+        QStringLiteral("Bestand gewijzigd. Bestand bewaren? "),
+        MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel);
+    if (answer == MessageDialog::No)
+        return true;
+    if (answer != MessageDialog::Yes)
+        return false;
+    Bewaar1Click();
+    return currentguide() && !currentguide()->changed;
+}

@@ -1,0 +1,170 @@
+#include "guidebuilder.h"
+#include "mainwindowtest.h"
+
+#include "model/guidefile.h"
+#include "model/trvf.h"
+#include "model/tstarter.h"
+#include "richtext/itemtext.h"
+#include "run/currentguide.h"
+#include "run/itemtexteditor.h"
+#include "run/mainmenu.h"
+#include "run/makepage.h"
+#include "run/treestate.h"
+#include "run/tstarterform.h"
+#include "textedit/richtextedit.h"
+#include "widgets/messagedialog.h"
+
+#include <QFile>
+#include <QTest>
+#include <QTextDocument>
+#include <QTreeWidget>
+
+// Saving the guide from the main window: item texts edited with the toolbars reach the file,
+// and closing a changed guide asks before anything is lost.
+class tst_guidesave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { m_env.begin(); }
+    void init() { QVERIFY(m_env.init()); }
+    void cleanup()
+    {
+        m_form.reset();
+        m_env.end();
+    }
+
+    // Typed, made bold, saved with "Bewaar" without leaving the item; the file read back has
+    // the text, its bold run and the flag, and the untouched item keeps its old bytes.
+    void editedTextIsSavedAndReadBack()
+    {
+        const QByteArray oldblock("{\\rtf1\\ansi oude tekst\\par}");
+        startwith("A,B", [&](tstartplanning &guide) {
+            guide.root.at(1)->itemtext = std::make_unique<tRVF>(oldblock);
+            guide.root.at(1)->itemtextisrtf = true;
+            guide.root.at(1)->hasitemtext = true;
+        });
+        select("A");
+        RichTextEdit *editor = m_form->makepage()->itemtexteditor()->editor();
+        editor->setFocus();
+        QTest::keyClicks(editor, "Reken mee");
+        QTextCursor cursor(editor->document());
+        cursor.setPosition(0);
+        cursor.setPosition(5, QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+        m_form->makepage()->itemtexteditor()->actionBold->trigger();
+        QVERIFY(m_form->menu()->Bewaar1->isEnabled());
+        m_form->menu()->Bewaar1->trigger();
+        QVERIFY(!currentguide()->changed);
+
+        guidereadresult back = readguidefile(path());
+        QVERIFY(back.doc);
+        const tstarter *a = back.doc->root.at(0);
+        QVERIFY(a->hasitemtext);
+        QVERIFY(a->itemtextisrtf);
+        QTextDocument text;
+        QVERIFY(richtext::loadblock(a->itemtext->bytes(), a->itemtextisrtf, &text));
+        QCOMPARE(text.toPlainText(), QStringLiteral("Reken mee"));
+        QTextCursor bold(&text);
+        bold.setPosition(2);
+        QCOMPARE(bold.charFormat().fontWeight(), int(QFont::Bold));
+        bold.setPosition(8);
+        QCOMPARE(bold.charFormat().fontWeight(), int(QFont::Normal));
+        QCOMPARE(back.doc->root.at(1)->itemtext->bytes(), oldblock);
+    }
+
+    void closingAChangedGuide_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Ja") << int(MessageDialog::Yes) << true << true;
+        QTest::newRow("Nee") << int(MessageDialog::No) << true << false;
+        QTest::newRow("Annuleer") << int(MessageDialog::Cancel) << false << false;
+    }
+    void closingAChangedGuide()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, written);
+        startwith("A");
+        select("A");
+        const QByteArray before = filebytes();
+        // Only an edited item text changed the guide: the question must still come.
+        QTest::keyClicks(m_form->makepage()->itemtexteditor()->editor(), "x");
+        MessageDialog::clearshown();
+        MessageDialog::setNextAnswer(MessageDialog::Button(answer));
+        QCOMPARE(m_form->close(), closes);
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QCOMPARE(MessageDialog::shown().first().text,
+            QStringLiteral("Bestand gewijzigd. Bestand bewaren? "));
+        QCOMPARE(filebytes() != before, written);
+    }
+
+    // A guide never saved asks for a name; cancelling that keeps the window and the change.
+    void saveAsAndCancelledDialog()
+    {
+        startwith("A");
+        currentguide()->fullpath.clear();
+        currentguide()->changed = true;
+        const QString other = m_env.dir->filePath(QStringLiteral("ander.rto"));
+        QStringList answers { QString(), other };
+        QString proposed;
+        m_form->setsavedialog([&](const QString &p) {
+            proposed = p;
+            return answers.takeFirst();
+        });
+        MessageDialog::setNextAnswer(MessageDialog::Yes);
+        QVERIFY(!m_form->close());
+        QVERIFY(currentguide()->changed);
+        QVERIFY(!QFile::exists(other));
+
+        m_form->menu()->Bewaar1->trigger();
+        QVERIFY(QFile::exists(other));
+        QCOMPARE(currentguide()->fullpath, other);
+        QVERIFY(!currentguide()->changed);
+        QVERIFY(readguidefile(other).doc);
+    }
+
+    // A write that fails is reported and keeps the changed flag.
+    void failedWriteKeepsTheChange()
+    {
+        startwith("A");
+        currentguide()->changed = true;
+        currentguide()->fullpath = m_env.dir->filePath(QStringLiteral("geen/map/gids.rto"));
+        MessageDialog::clearshown();
+        QVERIFY(!m_form->planningbewaren());
+        QVERIFY(currentguide()->changed);
+        QCOMPARE(MessageDialog::shown().size(), 1);
+    }
+
+private:
+    QString path() const { return m_env.dir->filePath(QStringLiteral("begin.rto")); }
+    QByteArray filebytes() const
+    {
+        QFile file(path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
+    {
+        QVERIFY(writeguideat(path(), shape, adjust));
+        m_form = std::make_unique<TstarterForm>();
+        m_form->resize(900, 600);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        QTRY_VERIFY(m_form->firstactivationdone());
+    }
+    void select(const QString &caption)
+    {
+        const auto found = m_form->authoringtree()->findItems(
+            caption, Qt::MatchExactly | Qt::MatchRecursive);
+        QVERIFY(!found.isEmpty());
+        m_form->authoringtree()->setCurrentItem(found.first());
+    }
+
+    mainwindowtest m_env;
+    std::unique_ptr<TstarterForm> m_form;
+};
+
+QTEST_MAIN(tst_guidesave)
+#include "tst_guidesave.moc"

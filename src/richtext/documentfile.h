@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QTextCursor;
@@ -10,6 +11,18 @@ class QTextDocument;
 namespace richtext {
 
 enum class fileformat { rvf, rtf, text };
+
+// Files and pasted data larger than this are not read.
+constexpr qint64 maxdocumentbytes = 64LL * 1024 * 1024;
+
+// Reads RTF or RVF by content into `doc` (normally empty). Bytes count as RVF only when
+// their first line is a record header of integers, so text that starts with a number
+// ("12 appels") stays text. False for anything else.
+bool readrichtext(const QByteArray &bytes, QTextDocument *doc, fileformat *format = nullptr);
+
+// The bytes as text: UTF-8 (also with a byte-order mark), UTF-16 with a byte-order mark,
+// else Windows-1252. False for binary data.
+bool decodetext(const QByteArray &bytes, QString *text);
 
 // Replaces `doc` with the file's content. `error` gets a Dutch message naming the file;
 // on failure `doc` is left as it was.

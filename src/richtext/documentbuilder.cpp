@@ -24,6 +24,16 @@ constexpr int maxedge = 1 << 24;
 // PNG's own limit on a side, as libpng applies it by default.
 constexpr int maxside = 1000000;
 
+// The borders a cell definition gives; a side it leaves out shows none.
+QTextTableCellFormat cellborders(const celldefinition &d)
+{
+    QTextTableCellFormat f;
+    f.setBorder(0);
+    f.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+    f.merge(d.look);
+    return f;
+}
+
 } // namespace
 
 documentbuilder::documentbuilder(QTextDocument *doc) : m_doc(doc), m_cursor(doc)
@@ -122,11 +132,48 @@ bool documentbuilder::picture(const QByteArray &bytes, QSizeF size, const QTextC
     return true;
 }
 
+namespace {
+
+QTextBlockFormat withoutlist(QTextBlockFormat format)
+{
+    format.clearProperty(listkeyproperty);
+    format.clearProperty(liststyleproperty);
+    format.clearProperty(listindentproperty);
+    return format;
+}
+
+} // namespace
+
+void documentbuilder::placeinlist(QTextCursor &c)
+{
+    const QTextBlockFormat format = c.blockFormat();
+    if (!format.hasProperty(listkeyproperty))
+        return;
+    c.setBlockFormat(withoutlist(format));
+    const int style = format.intProperty(liststyleproperty);
+    if (style >= 0 || style < QTextListFormat::ListUpperRoman)
+        return;
+    QMap<QString, QPointer<QTextList>> &lists = c.document() == m_doc ? m_lists : m_scratchlists;
+    const QString key = format.stringProperty(listkeyproperty);
+    QPointer<QTextList> &list = lists[key];
+    if (list && list->document() == c.document()) {
+        list->add(c.block());
+        return;
+    }
+    if (lists.size() > 4096)
+        lists.clear(); // damaged input naming ever new lists
+    QTextListFormat lf;
+    lf.setStyle(QTextListFormat::Style(style));
+    lf.setIndent(std::clamp(format.intProperty(listindentproperty), 1, 9));
+    list = c.createList(lf);
+}
+
 void documentbuilder::endparagraph(const QTextBlockFormat &format)
 {
     QTextCursor &c = cursor();
     c.setBlockFormat(format);
-    c.insertBlock(format);
+    placeinlist(c);
+    c.insertBlock(withoutlist(format));
     m_endedparagraph = true;
 }
 
@@ -136,6 +183,7 @@ void documentbuilder::begintableifneeded()
         return;
     m_scratch = std::make_unique<QTextDocument>();
     m_scratchcursor = QTextCursor(m_scratch.get());
+    m_scratchlists.clear();
     m_rows.clear();
     m_cells.clear();
     m_cellstart = 0;
@@ -145,6 +193,7 @@ void documentbuilder::endcell(const QTextBlockFormat &format)
 {
     begintableifneeded();
     m_scratchcursor.setBlockFormat(format);
+    placeinlist(m_scratchcursor);
     m_cells.append({m_cellstart, m_scratchcursor.position()});
     m_scratchcursor.insertBlock();
     m_cellstart = m_scratchcursor.position();
@@ -179,6 +228,7 @@ void documentbuilder::buildtable()
     {
         int row, column, rowspan, colspan;
         cellcontent content;
+        QTextTableCellFormat look;
     };
     QVector<int> edges;
     qsizetype cellcount = 0;
@@ -225,6 +275,7 @@ void documentbuilder::buildtable()
     }
 
     QVector<placed> cells;
+    bool bordered = false;
     // Per grid column: the logical cell that a vertical merge in the next row extends.
     QVector<int> above(columns, -1);
     for (int r = 0; r < m_rows.size(); ++r) {
@@ -258,7 +309,8 @@ void documentbuilder::buildtable()
                 previous = -2;
                 continue;
             }
-            cells.append({r, first, 1, std::min(span, columns - first), row.cells[i]});
+            cells.append({r, first, 1, std::min(span, columns - first), row.cells[i], cellborders(d)});
+            bordered = bordered || d.hasborders;
             previous = int(cells.size() - 1);
             for (int c = first; c < first + span && c < columns; ++c)
                 current[c] = previous;
@@ -284,6 +336,14 @@ void documentbuilder::buildtable()
     for (const placed &p : cells)
         if (p.rowspan > 1 || p.colspan > 1)
             table->mergeCells(p.row, p.column, p.rowspan, p.colspan);
+    if (bordered) {
+        for (const placed &p : cells) {
+            QTextTableCell cell = table->cellAt(p.row, p.column);
+            QTextCharFormat f = cell.format();
+            f.merge(p.look);
+            cell.setFormat(f);
+        }
+    }
     m_cursor = table->lastCursorPosition();
     m_cursor.movePosition(QTextCursor::NextBlock);
     m_endedparagraph = true;
@@ -302,8 +362,10 @@ void documentbuilder::finish(const QTextBlockFormat &format)
         c.deletePreviousChar();
         return;
     }
-    if (!m_endedparagraph)
+    if (!m_endedparagraph) {
         m_cursor.setBlockFormat(format);
+        placeinlist(m_cursor);
+    }
 }
 
 } // namespace richtext

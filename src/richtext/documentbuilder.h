@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QImage>
 #include <QTextCursor>
+#include <QMap>
+#include <QPointer>
 #include <QTextDocument>
+#include <QTextList>
 #include <QVector>
 
 #include <memory>
@@ -18,7 +21,18 @@ struct celldefinition
     bool mergeprevious = false;
     bool vmergefirst = false;
     bool vmergeabove = false;
+    // Cell borders (\clbrdr...): when any cell of a table has them, every cell shows only
+    // the sides its own definition gives; otherwise the table's grid shows.
+    bool hasborders = false;
+    QTextTableCellFormat look;
 };
+
+// A paragraph that belongs to a list carries these in the format given to endparagraph() or
+// endcell(); the builder turns them into a QTextList and removes them. Paragraphs with the
+// same key form one list.
+constexpr int listkeyproperty = QTextFormat::UserProperty + 100;   // QString
+constexpr int liststyleproperty = QTextFormat::UserProperty + 101; // QTextListFormat::Style
+constexpr int listindentproperty = QTextFormat::UserProperty + 102;
 
 // Builds a QTextDocument from runs, paragraphs, pictures and table cells in reading order;
 // shared by the RTF and RVF readers so both make the same kind of document.
@@ -64,6 +78,7 @@ private:
     void endtableifneeded();
     void buildtable();
     QString addpicture(const QByteArray &bytes);
+    void placeinlist(QTextCursor &cursor);
 
     QTextDocument *m_doc;
     QTextCursor m_cursor;
@@ -77,6 +92,9 @@ private:
     QVector<rowcontent> m_rows;
     QVector<cellcontent> m_cells;
     int m_cellstart = 0;
+    // The lists made so far by key, in the document and in the scratch table.
+    QMap<QString, QPointer<QTextList>> m_lists;
+    QMap<QString, QPointer<QTextList>> m_scratchlists;
 };
 
 } // namespace richtext

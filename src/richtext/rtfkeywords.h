@@ -11,6 +11,7 @@ enum class rtfkeyword {
     // destinations
     rtf, fonttbl, colortbl, stylesheet, info, pict, field, fldinst, fldrslt, generator,
     skipdestination, shppict, nonshppict, shp, shpinst, shptxt, shprslt, background, sn, sv,
+    listtable, list, listlevel, listoverridetable, listoverride, listtext, pntext, pn,
     // document
     ansicpg, ansi, mac, pc, pca, deff, uc, u,
     // font and colour tables, styles
@@ -20,12 +21,20 @@ enum class rtfkeyword {
     highlight, chcbpat, super, sub, nosupersub, up, dn, v,
     // paragraph formatting
     pard, ql, qc, qr, qj, li, ri, fi, lin, rin, sb, sa, sl, slmult, tx, tqr, tqc, tqdec,
-    intbl, pagebb,
+    cbpat, ls, ilvl, intbl, pagebb,
     // characters and breaks
     par, line, tab, page, sect, cell, row, nestcell, nestrow, emdash, endash, bullet, lquote,
     rquote, ldblquote, rdblquote, emspace, enspace, qmspace, zwj, zwnj, lbr,
     // tables
     trowd, cellx, clmgf, clmrg, clvmgf, clvmrg, itap,
+    // borders: of cells, and the words that end a cell side's description
+    clbrdrt, clbrdrl, clbrdrb, clbrdrr, brdrw, brdrcf, brdrnone, brdrs, brdrth, brdrsh, brdrdb,
+    brdrdot, brdrdash, brdrdashd, brdrdashdd, brdrinset, brdroutset, brdremboss, brdrengrave,
+    brdrt, brdrl, brdrb, brdrr, brdrbox, brdrbar, trbrdrt, trbrdrl, trbrdrb, trbrdrr, trbrdrh,
+    trbrdrv,
+    // lists: definitions and old paragraph numbering
+    listid, levelnfc, levelnfcn, pnlvlblt, pnlvlbody, pnlvlcont, pnlvl, pndec, pnucltr, pnlcltr,
+    pnucrm, pnlcrm,
     // pictures
     pngblip, jpegblip, dibitmap, wbitmap, emfblip, wmetafile, macpict, picw, pich, picwgoal,
     pichgoal, picscalex, picscaley, bin,

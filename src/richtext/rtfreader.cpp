@@ -45,6 +45,13 @@ enum class destination {
     shape,     // inside a shape: only pictures and text boxes count
     shapename,
     shapevalue,
+    listtable,       // list definitions: kinds of numbering per level
+    listdefinition,
+    listlevel,
+    listoverridetable, // \ls numbers of the definitions
+    listoverride,
+    marker,          // the number or bullet of a list paragraph as text (\listtext, \pntext)
+    paragraphnumbering, // \pn: old paragraph numbering
 };
 
 struct charstate
@@ -77,6 +84,11 @@ struct parastate
     bool intable = false;
     bool pagebreak = false;
     int style = -1; // \s number as written
+    int background = 0;
+    int list = 0;  // \ls
+    int level = 0; // \ilvl
+    int numbering = 0; // \pn: QTextListFormat::Style, 0 none
+    int numberinglevel = 0;
     QVector<tabstop> tabs;
     QTextOption::TabType nexttab = QTextOption::LeftTab;
 };
@@ -105,6 +117,15 @@ struct styleentry
     int number = 0;
     QString name;
 };
+
+struct listdefinition
+{
+    int id = 0;
+    QVector<int> levels; // \levelnfc per level
+};
+
+// Which side of a cell the border words that follow describe.
+enum class borderside { none, top, left, bottom, right };
 
 struct pictstate
 {
@@ -143,6 +164,10 @@ private:
     int textstylenumber(int cs) const;
     int parastylenumber(int s) const;
     QString hrefoffield(int field) const;
+    void listword(rtfkeyword k, int param);
+    void borderword(rtfkeyword k, bool hasparam, int param);
+    void flushmarker(bool inlist);
+    int liststyle(const parastate &pa) const;
 
     const QByteArray &m_in;
     QTextDocument *m_doc;
@@ -179,6 +204,15 @@ private:
     bool m_background = false;
     QColor m_backgroundcolour;
     bool m_pagebreak = false; // a \page before the paragraph being read
+
+    QMap<int, QVector<int>> m_listdefinitions; // \listid -> \levelnfc per level
+    QMap<int, int> m_listoverrides;            // \ls -> \listid
+    listdefinition m_listdefinition;
+    int m_overridelist = 0, m_overridels = 0;
+    parastate m_numbering; // what a \pn group says
+    int m_numberingrun = 0; // counts paragraphs without old numbering, which end such a list
+    QString m_marker;
+    borderside m_side = borderside::none;
 };
 
 void parser::run()
@@ -331,6 +365,22 @@ void parser::closegroup()
             }
         }
         break;
+    case destination::listdefinition:
+        if (outer.dest == destination::listtable && m_listdefinitions.size() < maxentries)
+            m_listdefinitions.insert(m_listdefinition.id, m_listdefinition.levels);
+        break;
+    case destination::listoverride:
+        if (outer.dest == destination::listoverridetable && m_listoverrides.size() < maxentries)
+            m_listoverrides.insert(m_overridels, m_overridelist);
+        break;
+    case destination::paragraphnumbering:
+        if (outer.dest == destination::text) {
+            // The numbering holds for the paragraph the group stands in.
+            parastate &pa = m_stack[m_stack.size() - 2].para;
+            pa.numbering = m_numbering.numbering;
+            pa.numberinglevel = m_numbering.numberinglevel;
+        }
+        break;
     case destination::generator:
         if (outer.dest != destination::generator) {
             m_ours = m_entry.trimmed().startsWith(QLatin1String("routello"));
@@ -410,6 +460,45 @@ void parser::destinationword(rtfkeyword k)
         if (g.dest == destination::text) {
             g.dest = destination::shape;
             m_background = true;
+        } else {
+            g.dest = destination::skip;
+        }
+        break;
+    case rtfkeyword::listtable:
+        g.dest = g.dest == destination::text ? destination::listtable : destination::skip;
+        break;
+    case rtfkeyword::list:
+        g.dest = g.dest == destination::listtable ? destination::listdefinition : destination::skip;
+        m_listdefinition = listdefinition();
+        break;
+    case rtfkeyword::listlevel:
+        g.dest = g.dest == destination::listdefinition ? destination::listlevel : destination::skip;
+        if (g.dest == destination::listlevel && m_listdefinition.levels.size() < 9)
+            m_listdefinition.levels.append(0);
+        break;
+    case rtfkeyword::listoverridetable:
+        g.dest = g.dest == destination::text ? destination::listoverridetable : destination::skip;
+        break;
+    case rtfkeyword::listoverride:
+        g.dest = g.dest == destination::listoverridetable ? destination::listoverride : destination::skip;
+        m_overridelist = m_overridels = 0;
+        break;
+    case rtfkeyword::listtext:
+    case rtfkeyword::pntext:
+        // Kept aside: a paragraph that turns out to be in a list draws its own marker.
+        if (g.dest == destination::text) {
+            flushrun();
+            g.dest = destination::marker;
+            m_marker.clear();
+        } else {
+            g.dest = destination::skip;
+        }
+        break;
+    case rtfkeyword::pn:
+        if (g.dest == destination::text) {
+            flushrun();
+            g.dest = destination::paragraphnumbering;
+            m_numbering = parastate();
         } else {
             g.dest = destination::skip;
         }
@@ -509,11 +598,20 @@ void parser::controlword(QByteArrayView word, bool hasparam, int param)
         default: break;
         }
         return;
+    case destination::listtable:
+    case destination::listdefinition:
+    case destination::listlevel:
+    case destination::listoverridetable:
+    case destination::listoverride:
+    case destination::paragraphnumbering:
+        listword(k, param);
+        return;
     case destination::fieldinstruction:
     case destination::generator:
     case destination::shapename:
     case destination::shapevalue:
     case destination::text:
+    case destination::marker:
         break;
     default:
         return;
@@ -566,6 +664,9 @@ void parser::controlword(QByteArrayView word, bool hasparam, int param)
     case rtfkeyword::cs: ch.style = param; break;
     case rtfkeyword::s: pa.style = param; break;
     case rtfkeyword::pard: pa = parastate(); break;
+    case rtfkeyword::cbpat: pa.background = param; break;
+    case rtfkeyword::ls: pa.list = std::max(param, 0); break;
+    case rtfkeyword::ilvl: pa.level = std::clamp(param, 0, 8); break;
     case rtfkeyword::ql: pa.alignment = Qt::AlignLeft; break;
     case rtfkeyword::qc: pa.alignment = Qt::AlignHCenter; break;
     case rtfkeyword::qr: pa.alignment = Qt::AlignRight; break;
@@ -628,6 +729,7 @@ void parser::controlword(QByteArrayView word, bool hasparam, int param)
         if (textlike) {
             flushrun();
             m_build.setintable(true);
+            flushmarker(liststyle(top().para) != 0);
             m_build.endcell(blockformat());
         }
         break;
@@ -641,6 +743,7 @@ void parser::controlword(QByteArrayView word, bool hasparam, int param)
     case rtfkeyword::trowd:
         m_rowdef.clear();
         m_nextcell = celldefinition();
+        m_side = borderside::none;
         break;
     case rtfkeyword::clmgf: m_nextcell.mergefirst = true; break;
     case rtfkeyword::clmrg: m_nextcell.mergeprevious = true; break;
@@ -652,8 +755,11 @@ void parser::controlword(QByteArrayView word, bool hasparam, int param)
             m_rowdef.append(m_nextcell);
         }
         m_nextcell = celldefinition();
+        m_side = borderside::none;
         break;
     default:
+        if (k >= rtfkeyword::clbrdrt && k <= rtfkeyword::trbrdrv)
+            borderword(k, hasparam, param);
         break;
     }
 }
@@ -781,6 +887,10 @@ void parser::appendchar(QChar c)
             return;
         m_run.append(c);
         break;
+    case destination::marker:
+        if (m_marker.size() < 64)
+            m_marker.append(c);
+        break;
     case destination::fieldinstruction:
         if (g.field >= 0 && m_fields[g.field].size() < 65536)
             m_fields[g.field].append(c);
@@ -849,6 +959,157 @@ int parser::parastylenumber(int s) const
     return m_parastylemap.value(s, 0);
 }
 
+// The list kind of a \levelnfc number; 0 for none (255: a level without a number).
+int liststyleofnfc(int nfc)
+{
+    switch (nfc) {
+    case 1: return QTextListFormat::ListUpperRoman;
+    case 2: return QTextListFormat::ListLowerRoman;
+    case 3: return QTextListFormat::ListUpperAlpha;
+    case 4: return QTextListFormat::ListLowerAlpha;
+    case 23: return QTextListFormat::ListDisc;
+    case 255: return 0;
+    default: return QTextListFormat::ListDecimal;
+    }
+}
+
+void parser::listword(rtfkeyword k, int param)
+{
+    switch (top().dest) {
+    case destination::listdefinition:
+        if (k == rtfkeyword::listid)
+            m_listdefinition.id = param;
+        break;
+    case destination::listlevel:
+        if ((k == rtfkeyword::levelnfc || k == rtfkeyword::levelnfcn) && !m_listdefinition.levels.isEmpty())
+            m_listdefinition.levels.last() = param;
+        break;
+    case destination::listoverride:
+        if (k == rtfkeyword::listid)
+            m_overridelist = param;
+        else if (k == rtfkeyword::ls)
+            m_overridels = param;
+        break;
+    case destination::paragraphnumbering: {
+        int &kind = m_numbering.numbering;
+        switch (k) {
+        case rtfkeyword::pnlvlblt: kind = QTextListFormat::ListDisc; break;
+        case rtfkeyword::pnlvlbody:
+            if (kind == 0 || kind == QTextListFormat::ListDisc)
+                kind = QTextListFormat::ListDecimal;
+            break;
+        case rtfkeyword::pnlvl:
+            m_numbering.numberinglevel = std::clamp(param, 1, 9) - 1;
+            if (kind == 0)
+                kind = QTextListFormat::ListDecimal;
+            break;
+        case rtfkeyword::pnlvlcont: kind = 0; break;
+        case rtfkeyword::pndec: kind = QTextListFormat::ListDecimal; break;
+        case rtfkeyword::pnucltr: kind = QTextListFormat::ListUpperAlpha; break;
+        case rtfkeyword::pnlcltr: kind = QTextListFormat::ListLowerAlpha; break;
+        case rtfkeyword::pnucrm: kind = QTextListFormat::ListUpperRoman; break;
+        case rtfkeyword::pnlcrm: kind = QTextListFormat::ListLowerRoman; break;
+        default: break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void parser::borderword(rtfkeyword k, bool hasparam, int param)
+{
+    struct sideproperties
+    {
+        int width, style, brush;
+    };
+    static const sideproperties properties[] = {
+        {0, 0, 0},
+        {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
+        {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
+        {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorderBrush},
+        {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush},
+    };
+    QTextTableCellFormat &look = m_nextcell.look;
+    const auto style = [&](QTextFrameFormat::BorderStyle s) {
+        look.setProperty(properties[int(m_side)].style, int(s));
+    };
+    switch (k) {
+    case rtfkeyword::clbrdrt:
+    case rtfkeyword::clbrdrl:
+    case rtfkeyword::clbrdrb:
+    case rtfkeyword::clbrdrr:
+        m_side = borderside(int(borderside::top) + int(k) - int(rtfkeyword::clbrdrt));
+        m_nextcell.hasborders = true;
+        // A side named without a width is a thin line.
+        look.setProperty(properties[int(m_side)].width, 1.0);
+        style(QTextFrameFormat::BorderStyle_None);
+        return;
+    case rtfkeyword::brdrt:
+    case rtfkeyword::brdrl:
+    case rtfkeyword::brdrb:
+    case rtfkeyword::brdrr:
+    case rtfkeyword::brdrbox:
+    case rtfkeyword::brdrbar:
+    case rtfkeyword::trbrdrt:
+    case rtfkeyword::trbrdrl:
+    case rtfkeyword::trbrdrb:
+    case rtfkeyword::trbrdrr:
+    case rtfkeyword::trbrdrh:
+    case rtfkeyword::trbrdrv:
+        m_side = borderside::none; // borders of paragraphs and rows are not kept
+        return;
+    default:
+        break;
+    }
+    if (m_side == borderside::none)
+        return;
+    const sideproperties &p = properties[int(m_side)];
+    switch (k) {
+    case rtfkeyword::brdrw:
+        if (hasparam)
+            look.setProperty(p.width, std::clamp(param, 0, 15000) / 15.0);
+        break;
+    case rtfkeyword::brdrcf:
+        if (param > 0 && param < m_colours.size() && m_colours[param].isValid())
+            look.setProperty(p.brush, QBrush(m_colours[param]));
+        break;
+    case rtfkeyword::brdrnone:
+        look.setProperty(p.width, 0.0);
+        style(QTextFrameFormat::BorderStyle_None);
+        break;
+    case rtfkeyword::brdrdb: style(QTextFrameFormat::BorderStyle_Double); break;
+    case rtfkeyword::brdrdot: style(QTextFrameFormat::BorderStyle_Dotted); break;
+    case rtfkeyword::brdrdash: style(QTextFrameFormat::BorderStyle_Dashed); break;
+    case rtfkeyword::brdrdashd: style(QTextFrameFormat::BorderStyle_DotDash); break;
+    case rtfkeyword::brdrdashdd: style(QTextFrameFormat::BorderStyle_DotDotDash); break;
+    default: style(QTextFrameFormat::BorderStyle_Solid); break; // single, thick, shadow, 3D
+    }
+}
+
+// The list kind a paragraph state asks for, 0 for none.
+int parser::liststyle(const parastate &pa) const
+{
+    if (pa.list > 0) {
+        const auto it = m_listdefinitions.constFind(m_listoverrides.value(pa.list, -1));
+        if (it == m_listdefinitions.constEnd() || it->isEmpty())
+            return QTextListFormat::ListDisc; // a list without its definition shows bullets
+        return liststyleofnfc(it->value(std::min<qsizetype>(pa.level, it->size() - 1)));
+    }
+    return pa.numbering;
+}
+
+void parser::flushmarker(bool inlist)
+{
+    if (m_marker.isEmpty())
+        return;
+    // A paragraph that is no list keeps its number or bullet as text.
+    if (!inlist)
+        m_build.text(m_marker, charformat());
+    m_marker.clear();
+}
+
 QTextCharFormat parser::charformat() const
 {
     const charstate &ch = top().ch;
@@ -898,12 +1159,25 @@ QTextBlockFormat parser::blockformat() const
     const parastate &pa = top().para;
     QTextBlockFormat f;
     f.setAlignment(pa.alignment);
-    if (pa.left)
-        f.setLeftMargin(twipstopixels(pa.left));
+    // A list paragraph's indent is its list's: one level per 600 twips (Qt's indent width).
+    const int list = liststyle(pa);
+    if (list != 0) {
+        const int level = pa.list > 0 ? pa.level : pa.numberinglevel;
+        f.setProperty(listkeyproperty, pa.list > 0
+            ? QStringLiteral("ls%1.%2").arg(pa.list).arg(level)
+            : QStringLiteral("pn%1.%2.%3").arg(pa.numbering).arg(level).arg(m_numberingrun));
+        f.setProperty(liststyleproperty, list);
+        f.setProperty(listindentproperty, pa.left > 0 ? std::clamp((pa.left + 300) / 600, 1, 9) : level + 1);
+    } else {
+        if (pa.left)
+            f.setLeftMargin(twipstopixels(pa.left));
+        if (pa.first)
+            f.setTextIndent(twipstopixels(pa.first));
+    }
     if (pa.right)
         f.setRightMargin(twipstopixels(pa.right));
-    if (pa.first)
-        f.setTextIndent(twipstopixels(pa.first));
+    if (pa.background > 0 && pa.background < m_colours.size() && m_colours[pa.background].isValid())
+        f.setBackground(m_colours[pa.background]);
     if (pa.before)
         f.setTopMargin(twipstopixels(pa.before));
     if (pa.after)
@@ -938,6 +1212,7 @@ void parser::flushrun()
     if (m_run.isEmpty())
         return;
     m_build.setintable(top().para.intable);
+    flushmarker(liststyle(top().para) != 0);
     m_build.text(m_run, charformat());
     m_run.clear();
 }
@@ -946,7 +1221,10 @@ void parser::endparagraph()
 {
     flushrun();
     m_build.setintable(top().para.intable);
+    flushmarker(liststyle(top().para) != 0);
     m_build.endparagraph(blockformat());
+    if (top().para.numbering == 0)
+        ++m_numberingrun;
     m_pagebreak = false;
 }
 

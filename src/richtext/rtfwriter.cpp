@@ -11,6 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QVariant>
 
@@ -26,6 +27,8 @@ namespace {
 constexpr int csoffset = 10;
 // Table width when the table sets none, in twips (16 cm).
 constexpr int tablewidth = 9070;
+// One list level indents by Qt's default indent width, 40 pixels.
+constexpr int listindent = 600;
 
 // Lengths far past any page are cut, so that the conversion cannot overflow.
 int twips(double pixels) { return int(std::lround(std::clamp(pixels, -1e7, 1e7) * 15.0)); }
@@ -49,6 +52,8 @@ private:
     void text(const QString &text);
     void picture(const QTextImageFormat &f);
     QString family(const QTextCharFormat &f) const;
+    void listtables();
+    void cellborders(const QTextTableCell &cell, const QTextTableFormat &table);
 
     const QTextDocument &m_doc;
     QByteArray m_out;
@@ -57,7 +62,34 @@ private:
     QMap<int, QString> m_textstyles;
     QMap<int, QString> m_parastyles;
     QList<QRgb> m_colours;
+    // Every list in the order met; list n is \ls(n + 1) with its own definition, so each
+    // list numbers from its start as in the document.
+    QList<const QTextList *> m_lists;
 };
+
+// \levelnfc of a list kind.
+int levelnfc(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListDisc:
+    case QTextListFormat::ListCircle:
+    case QTextListFormat::ListSquare: return 23;
+    case QTextListFormat::ListLowerAlpha: return 4;
+    case QTextListFormat::ListUpperAlpha: return 3;
+    case QTextListFormat::ListLowerRoman: return 2;
+    case QTextListFormat::ListUpperRoman: return 1;
+    default: return 0;
+    }
+}
+
+QString bulletof(QTextListFormat::Style style)
+{
+    switch (style) {
+    case QTextListFormat::ListCircle: return QString(QChar(0x25E6));
+    case QTextListFormat::ListSquare: return QString(QChar(0x25AA));
+    default: return QString(QChar(0x2022));
+    }
+}
 
 QString writer::family(const QTextCharFormat &f) const
 {
@@ -204,7 +236,9 @@ void writer::header()
         text(it.value());
         m_out.append(";}");
     }
-    m_out.append("}\n{\\*\\generator routello;}\n");
+    m_out.append("}\n");
+    listtables();
+    m_out.append("{\\*\\generator routello;}\n");
     const QBrush background = m_doc.rootFrame()->frameFormat().background();
     if (background.style() != Qt::NoBrush) {
         const QColor c = background.color();
@@ -212,6 +246,36 @@ void writer::header()
         m_out.append("\\viewbksp1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv ")
             .append(QByteArray::number(bgr)).append("}}}}}\n");
     }
+}
+
+void writer::listtables()
+{
+    if (m_lists.isEmpty())
+        return;
+    m_out.append("{\\*\\listtable");
+    for (int i = 0; i < m_lists.size(); ++i) {
+        const QTextListFormat f = m_lists[i]->format();
+        const int nfc = levelnfc(f.style());
+        const QByteArray id = QByteArray::number(i + 1);
+        m_out.append("\n{\\list\\listtemplateid").append(id).append("\\listsimple{\\listlevel\\levelnfc")
+            .append(QByteArray::number(nfc)).append("\\levelnfcn").append(QByteArray::number(nfc))
+            .append("\\leveljc0\\leveljcn0\\levelfollow0\\levelstartat1\\levelspace0\\levelindent0");
+        if (nfc == 23) {
+            m_out.append("{\\leveltext\\'01\\u").append(QByteArray::number(bulletof(f.style()).at(0).unicode()))
+                .append(" ?;}{\\levelnumbers;}");
+        } else {
+            m_out.append("{\\leveltext\\'02\\'00.;}{\\levelnumbers\\'01;}");
+        }
+        m_out.append("\\fi-").append(QByteArray::number(listindent / 2)).append("\\li")
+            .append(QByteArray::number(listindent * std::clamp(f.indent(), 1, 9)))
+            .append("}{\\listname ;}\\listid").append(id).append('}');
+    }
+    m_out.append("}\n{\\*\\listoverridetable");
+    for (int i = 0; i < m_lists.size(); ++i) {
+        const QByteArray id = QByteArray::number(i + 1);
+        m_out.append("{\\listoverride\\listid").append(id).append("\\listoverridecount0\\ls").append(id).append('}');
+    }
+    m_out.append("}\n");
 }
 
 void writer::stylelook(const textstyle &style)
@@ -295,9 +359,24 @@ void writer::block(const QTextBlock &b, bool intable, bool lastincell)
         if (pixels != 0)
             m_out.append('\\').append(word).append(QByteArray::number(twips(pixels)));
     };
-    length("li", f.leftMargin());
+    const QTextList *list = b.textList();
+    if (list) {
+        // The list gives the indent and the hanging number.
+        qsizetype n = m_lists.indexOf(list);
+        if (n < 0) {
+            m_lists.append(list);
+            n = m_lists.size() - 1;
+        }
+        m_out.append("\\ls").append(QByteArray::number(n + 1)).append("\\ilvl0\\fi-")
+            .append(QByteArray::number(listindent / 2)).append("\\li")
+            .append(QByteArray::number(listindent * std::clamp(list->format().indent(), 1, 9)));
+    } else {
+        length("li", f.leftMargin());
+        length("fi", f.textIndent());
+    }
     length("ri", f.rightMargin());
-    length("fi", f.textIndent());
+    if (f.background().style() != Qt::NoBrush)
+        m_out.append("\\cbpat").append(QByteArray::number(colourindex(f.background().color())));
     length("sb", f.topMargin());
     length("sa", f.bottomMargin());
     switch (f.lineHeightType()) {
@@ -325,6 +404,15 @@ void writer::block(const QTextBlock &b, bool intable, bool lastincell)
     if (f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
         m_out.append("\\pagebb");
     m_out.append(' ');
+    if (list) {
+        // The number or bullet as text, for readers without lists.
+        QString marker = list->itemText(b);
+        if (marker.isEmpty())
+            marker = bulletof(list->format().style());
+        m_out.append("{\\listtext\\f0 ");
+        text(marker);
+        m_out.append("\\tab}");
+    }
 
     QString openlink;
     for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -374,6 +462,49 @@ void writer::frame(QTextFrame *f, bool intable)
     }
 }
 
+// Every side of a cell, shown or not, so a reader never falls back to a grid of its own. A
+// side the cell does not set shows the table's border, as Qt draws it.
+void writer::cellborders(const QTextTableCell &cell, const QTextTableFormat &table)
+{
+    struct side
+    {
+        const char *word;
+        int width, style, brush;
+    };
+    static const side sides[] = {
+        {"\\clbrdrt", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+            QTextFormat::TableCellTopBorderBrush},
+        {"\\clbrdrl", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+            QTextFormat::TableCellLeftBorderBrush},
+        {"\\clbrdrb", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+            QTextFormat::TableCellBottomBorderBrush},
+        {"\\clbrdrr", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+            QTextFormat::TableCellRightBorderBrush},
+    };
+    const QTextCharFormat f = cell.format();
+    for (const side &s : sides) {
+        const double width = f.hasProperty(s.width) ? f.doubleProperty(s.width) : table.border();
+        const int style = f.hasProperty(s.style) ? f.intProperty(s.style) : int(table.borderStyle());
+        const QBrush brush = f.hasProperty(s.brush) ? f.brushProperty(s.brush) : table.borderBrush();
+        m_out.append(s.word);
+        if (!(width > 0) || style == QTextFrameFormat::BorderStyle_None) {
+            m_out.append("\\brdrnone");
+            continue;
+        }
+        switch (style) {
+        case QTextFrameFormat::BorderStyle_Dotted: m_out.append("\\brdrdot"); break;
+        case QTextFrameFormat::BorderStyle_Dashed: m_out.append("\\brdrdash"); break;
+        case QTextFrameFormat::BorderStyle_Double: m_out.append("\\brdrdb"); break;
+        case QTextFrameFormat::BorderStyle_DotDash: m_out.append("\\brdrdashd"); break;
+        case QTextFrameFormat::BorderStyle_DotDotDash: m_out.append("\\brdrdashdd"); break;
+        default: m_out.append("\\brdrs"); break;
+        }
+        m_out.append("\\brdrw").append(QByteArray::number(std::clamp(twips(width), 1, 15000)));
+        if (brush.style() != Qt::NoBrush)
+            m_out.append("\\brdrcf").append(QByteArray::number(colourindex(brush.color())));
+    }
+}
+
 void writer::table(QTextTable *t)
 {
     const int rows = t->rows();
@@ -404,6 +535,7 @@ void writer::table(QTextTable *t)
                 m_out.append("\\clmrg");
             else if (cell.columnSpan() > 1)
                 m_out.append("\\clmgf");
+            cellborders(cell, t->format());
             m_out.append("\\cellx").append(QByteArray::number(edges[c]));
         }
         m_out.append('\n');

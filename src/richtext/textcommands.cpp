@@ -223,6 +223,44 @@ bool setborders(QTextCursor &cursor, int which, bool shown)
     return true;
 }
 
+// Removes rows or columns. Qt's own removal breaks merged cells that it cuts through, so
+// those are split first and merged again over what is left of them.
+void removelines(QTextTable *table, bool rows, int first, int count)
+{
+    struct span
+    {
+        int row, column, rows, columns;
+    };
+    QVector<span> spans;
+    for (int r = 0; r < table->rows(); ++r) {
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            if (cell.row() != r || cell.column() != c || (cell.rowSpan() == 1 && cell.columnSpan() == 1))
+                continue;
+            const int from = rows ? r : c;
+            const int length = rows ? cell.rowSpan() : cell.columnSpan();
+            if (from < first + count && from + length > first)
+                spans.append({r, c, cell.rowSpan(), cell.columnSpan()});
+        }
+    }
+    for (const span &s : spans)
+        table->splitCell(s.row, s.column, 1, 1);
+    if (rows)
+        table->removeRows(first, count);
+    else
+        table->removeColumns(first, count);
+    for (const span &s : spans) {
+        const int from = rows ? s.row : s.column;
+        const int length = rows ? s.rows : s.columns;
+        const int left = length - (std::min(from + length, first + count) - std::max(from, first));
+        const int start = std::min(from, first);
+        if (rows && left > 0 && (left > 1 || s.columns > 1))
+            table->mergeCells(start, s.column, left, s.columns);
+        else if (!rows && left > 0 && (left > 1 || s.rows > 1))
+            table->mergeCells(s.row, start, s.rows, left);
+    }
+}
+
 } // namespace
 
 bool haslist(const QTextCursor &cursor, listkind kind)
@@ -397,7 +435,7 @@ bool deleterows(QTextCursor &cursor)
     if (range.firstrow == 0 && range.lastrow >= table->rows() - 1)
         return deletetable(cursor);
     cursor.beginEditBlock();
-    table->removeRows(range.firstrow, range.lastrow - range.firstrow + 1);
+    removelines(table, true, range.firstrow, range.lastrow - range.firstrow + 1);
     cursor.endEditBlock();
     return true;
 }
@@ -415,7 +453,7 @@ bool deletecolumns(QTextCursor &cursor)
     cursor.beginEditBlock();
     QTextTableFormat tf = table->format();
     QList<QTextLength> widths = tf.columnWidthConstraints();
-    table->removeColumns(range.firstcolumn, range.lastcolumn - range.firstcolumn + 1);
+    removelines(table, false, range.firstcolumn, range.lastcolumn - range.firstcolumn + 1);
     if (!widths.isEmpty()) {
         if (range.firstcolumn < widths.size())
             widths.erase(widths.begin() + range.firstcolumn,

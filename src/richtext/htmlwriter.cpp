@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 namespace richtext {
@@ -24,9 +25,14 @@ private:
     void block(const QTextBlock &block);
     void text(const QString &text);
     QString style(const QTextCharFormat &f) const;
+    void openlist(const QTextBlock &block);
+    void closelist();
+    QString cellstyle(const QTextTableCell &cell, const QTextTableFormat &table) const;
 
     const QTextDocument &m_doc;
     QString m_out;
+    // The list whose items are being written, open as <ul> or <ol>.
+    const QTextList *m_list = nullptr;
 };
 
 QString colour(const QColor &c) { return c.name(QColor::HexRgb); }
@@ -77,9 +83,51 @@ QString writer::style(const QTextCharFormat &f) const
     return css;
 }
 
+void writer::openlist(const QTextBlock &b)
+{
+    const QTextList *list = b.textList();
+    if (list == m_list)
+        return;
+    closelist();
+    if (!list)
+        return;
+    m_list = list;
+    const char *type = "decimal";
+    bool numbered = true;
+    switch (list->format().style()) {
+    case QTextListFormat::ListDisc: type = "disc", numbered = false; break;
+    case QTextListFormat::ListCircle: type = "circle", numbered = false; break;
+    case QTextListFormat::ListSquare: type = "square", numbered = false; break;
+    case QTextListFormat::ListLowerAlpha: type = "lower-alpha"; break;
+    case QTextListFormat::ListUpperAlpha: type = "upper-alpha"; break;
+    case QTextListFormat::ListLowerRoman: type = "lower-roman"; break;
+    case QTextListFormat::ListUpperRoman: type = "upper-roman"; break;
+    default: break;
+    }
+    m_out += QStringLiteral("<%1 style=\"list-style-type:%2;\"").arg(QLatin1String(numbered ? "ol" : "ul"), QLatin1String(type));
+    // A list that a paragraph outside it interrupted numbers on.
+    const int first = list->itemNumber(b);
+    if (numbered && first > 0)
+        m_out += QStringLiteral(" start=\"%1\"").arg(first + 1);
+    m_out += QLatin1String(">\n");
+}
+
+void writer::closelist()
+{
+    if (!m_list)
+        return;
+    const QTextListFormat::Style style = m_list->format().style();
+    const bool numbered = style != QTextListFormat::ListDisc && style != QTextListFormat::ListCircle
+        && style != QTextListFormat::ListSquare;
+    m_out += QLatin1String(numbered ? "</ol>\n" : "</ul>\n");
+    m_list = nullptr;
+}
+
 void writer::block(const QTextBlock &b)
 {
     const QTextBlockFormat f = b.blockFormat();
+    openlist(b);
+    const QLatin1String tag(m_list ? "li" : "p");
     QString css;
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
     if (a & Qt::AlignHCenter)
@@ -98,7 +146,9 @@ void writer::block(const QTextBlock &b)
     css += QStringLiteral("margin-top:%1px;margin-bottom:%2px;").arg(f.topMargin()).arg(f.bottomMargin());
     if (f.lineHeightType() == QTextBlockFormat::ProportionalHeight)
         css += QStringLiteral("line-height:%1%;").arg(f.lineHeight());
-    m_out += QStringLiteral("<p style=\"%1\">").arg(css);
+    if (f.background().style() != Qt::NoBrush)
+        css += QStringLiteral("background-color:%1;").arg(colour(f.background().color()));
+    m_out += QStringLiteral("<%1 style=\"%2\">").arg(tag, css);
     if (f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth))
         m_out += QLatin1String("<hr>");
     QString openlink;
@@ -143,11 +193,56 @@ void writer::block(const QTextBlock &b)
         m_out += QLatin1String("</a>");
     if (b.length() == 1)
         m_out += QLatin1String("<br>"); // an empty paragraph keeps its line
-    m_out += QLatin1String("</p>\n");
+    m_out += QStringLiteral("</%1>\n").arg(tag);
+}
+
+// The four sides of a cell; a side the cell does not set shows the table's border.
+QString writer::cellstyle(const QTextTableCell &cell, const QTextTableFormat &table) const
+{
+    struct side
+    {
+        const char *name;
+        int width, style, brush;
+    };
+    static const side sides[] = {
+        {"border-top", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
+            QTextFormat::TableCellTopBorderBrush},
+        {"border-right", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
+            QTextFormat::TableCellRightBorderBrush},
+        {"border-bottom", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
+            QTextFormat::TableCellBottomBorderBrush},
+        {"border-left", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
+            QTextFormat::TableCellLeftBorderBrush},
+    };
+    const QTextCharFormat f = cell.format();
+    QString css;
+    for (const side &s : sides) {
+        const double width = f.hasProperty(s.width) ? f.doubleProperty(s.width) : table.border();
+        const int style = f.hasProperty(s.style) ? f.intProperty(s.style) : int(table.borderStyle());
+        const QBrush brush = f.hasProperty(s.brush) ? f.brushProperty(s.brush) : table.borderBrush();
+        css += QLatin1String(s.name);
+        if (!(width > 0) || style == QTextFrameFormat::BorderStyle_None) {
+            css += QLatin1String(":none;");
+            continue;
+        }
+        const char *line = "solid";
+        switch (style) {
+        case QTextFrameFormat::BorderStyle_Dotted: line = "dotted"; break;
+        case QTextFrameFormat::BorderStyle_Dashed:
+        case QTextFrameFormat::BorderStyle_DotDash:
+        case QTextFrameFormat::BorderStyle_DotDotDash: line = "dashed"; break;
+        case QTextFrameFormat::BorderStyle_Double: line = "double"; break;
+        default: break;
+        }
+        css += QStringLiteral(":%1px %2 %3;").arg(width).arg(QLatin1String(line),
+            colour(brush.style() != Qt::NoBrush ? brush.color() : QColor(Qt::black)));
+    }
+    return css;
 }
 
 void writer::table(QTextTable *t)
 {
+    closelist();
     m_out += QLatin1String("<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\" style=\"border-collapse:collapse;\">\n");
     for (int r = 0; r < t->rows(); ++r) {
         m_out += QLatin1String("<tr>");
@@ -160,13 +255,14 @@ void writer::table(QTextTable *t)
                 m_out += QStringLiteral(" rowspan=\"%1\"").arg(cell.rowSpan());
             if (cell.columnSpan() > 1)
                 m_out += QStringLiteral(" colspan=\"%1\"").arg(cell.columnSpan());
-            m_out += QLatin1Char('>');
+            m_out += QStringLiteral(" style=\"%1\">").arg(cellstyle(cell, t->format()));
             for (auto it = cell.begin(); !it.atEnd(); ++it) {
                 if (QTextFrame *child = it.currentFrame())
                     frame(child);
                 else
                     block(it.currentBlock());
             }
+            closelist();
             m_out += QLatin1String("</td>");
         }
         m_out += QLatin1String("</tr>\n");
@@ -186,6 +282,7 @@ void writer::frame(QTextFrame *f)
             block(it.currentBlock());
         }
     }
+    closelist();
 }
 
 QByteArray writer::run(const QString &title)

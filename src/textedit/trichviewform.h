@@ -2,6 +2,10 @@
 
 #include <QMainWindow>
 
+class MenuCommands;
+class QAction;
+class QEventLoop;
+class QMenu;
 class QStatusBar;
 class RichTextPanel;
 
@@ -33,8 +37,14 @@ protected:
 private:
     void FormCreate();
     void buildmenus();
+    QMenu *addmenu(QMenu *parent, const QString &caption, const char *name);
+    void additem(QMenu *menu, QAction *action, const QString &caption);
 
     QStringList m_arguments;
     RichTextPanel *m_panel;
+    MenuCommands *m_commands = nullptr;
+    QAction *m_exit = nullptr;
+    QEventLoop *m_loop = nullptr;
     bool m_firstactivation = true;
+    bool m_centred = false;
 };

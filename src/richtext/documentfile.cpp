@@ -48,6 +48,12 @@ bool plausiblervf(const QByteArray &bytes)
 // Reads at most maxdocumentbytes; `error` names the file when it cannot be read or is larger.
 bool readbounded(const QString &path, QByteArray *bytes, QString *error)
 {
+    // A folder, device or pipe is no document (and a pipe could keep the read waiting).
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *error = QStringLiteral("Kan %1 niet lezen: het is geen bestand.").arg(path);
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("Kan %1 niet lezen: %2").arg(path, file.errorString());

@@ -199,11 +199,12 @@ void tst_documentfile::openrefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<qint64>("size"); // > 0: a file of that many zero bytes
+    QTest::addColumn<qint64>("size"); // > 0: a file of that many zero bytes, -2: a folder
     QTest::addColumn<QString>("message");
     QTest::newRow("picture") << "foto.rtf" << picturebytes(Qt::blue, "PNG") << qint64(0) << "geen RTF-, RVF- of tekstbestand";
     QTest::newRow("binary") << "data.bin" << QByteArray("\x01\x02\x03\x04\x05\x06", 6) << qint64(0) << "geen RTF-, RVF- of tekstbestand";
     QTest::newRow("missing") << "weg.rtf" << QByteArray() << qint64(-1) << "Kan";
+    QTest::newRow("folder") << "map.rtf" << QByteArray() << qint64(-2) << "geen bestand";
     QTest::newRow("too large") << "groot.txt" << QByteArray() << maxdocumentbytes + 1 << "te groot";
 }
 
@@ -217,6 +218,8 @@ void tst_documentfile::openrefused()
     const QString path = dir.filePath(name);
     if (size == 0) {
         writefile(path, bytes);
+    } else if (size == -2) {
+        QVERIFY(QDir(dir.path()).mkdir(name));
     } else if (size > 0) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QImage>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -106,6 +107,7 @@ private slots:
     void stylesandlinksinmidtext();
     void picturessurviveintortf();
     void copiedselectionpastesback();
+    void damageddata();
 
 private:
     QTemporaryDir m_dir;
@@ -136,7 +138,8 @@ void tst_mimecontent::insertkinds_data()
     const QByteArray rvf = "-8 1 3\r\n1 1 0 0 0 \"\"\r\nKop\r\n4 1 -1 1 0 \"http://a.nl/\"\r\nlink\r\n";
     const QByteArray png = picturebytes(Qt::green, "PNG");
     const QByteArray html = "<p>Hallo <a href=\"http://a.nl/\">link</a><img src=\"data:image/png;base64," + png.toBase64()
-        + "\"><img src=\"http://voorbeeld.invalid/x.png\"><img src=\"DIR/geheim.png\"><img src=\"file://DIR/geheim.png\"></p>";
+        + "\"><img src=\"http://voorbeeld.invalid/x.png\"><img src=\"DIR/geheim.png\"><img src=\"file://DIR/geheim.png\"></p>"
+          "<table background=\"DIR/geheim.png\"><tr><td background=\"DIR/geheim.png\"></td></tr></table>";
 
     QTest::newRow("rvf") << QStringList{"application/x-routello-rvf"} << QByteArrayList{rvf} << true << "Koplink" << 0 << "http://a.nl/";
     QTest::newRow("rvf from a windows program") << QStringList{"application/x-qt-windows-mime;value=\"RichView Format\""}
@@ -148,7 +151,7 @@ void tst_mimecontent::insertkinds_data()
     QTest::newRow("rtf preferred over html") << QStringList{"text/html", "application/rtf"}
                                              << QByteArrayList{"<b>html</b>", "{\\rtf1 rtf}"} << true << "rtf" << 0 << "";
     QTest::newRow("html: only pictures it carries") << QStringList{"text/html"} << QByteArrayList{html} << true
-                                                    << "Hallo link" + obj << 1 << "http://a.nl/";
+                                                    << "Hallo link" + obj + "\n\n" << 1 << "http://a.nl/";
     QTest::newRow("html naming a web picture gives way to the picture")
         << QStringList{"text/html", "image/png"}
         << QByteArrayList{"<img src=\"https://voorbeeld.invalid/foto.png\">", png} << true << obj << 1 << "";
@@ -203,6 +206,9 @@ void tst_mimecontent::insertkinds()
     QCOMPARE(found.size(), pictures);
     for (const picture &p : found)
         QVERIFY2(!p.image.isNull(), qPrintable(p.name));
+    // No picture is named that would be loaded from elsewhere when the text is drawn.
+    for (const QTextFormat &f : doc.allFormats())
+        QVERIFY(!f.hasProperty(QTextFormat::BackgroundImageUrl));
     int style = -1;
     QCOMPARE(firstlink(doc, &style), href);
     // Addresses and files arrive in the link style; a link read from rich text keeps its own.
@@ -340,6 +346,44 @@ void tst_mimecontent::copiedselectionpastesback()
         QCOMPARE(firstlink(target), QStringLiteral("http://a.nl/"));
         if (!htmlonly)
             QCOMPARE(textstyleof(target.begin().begin().fragment().charFormat()), 1);
+    }
+}
+
+void tst_mimecontent::damageddata()
+{
+    // Every format we take, with cut-off and scrambled versions of real content: whatever is
+    // taken leaves a sound document, and nothing crashes.
+    const QByteArray png = picturebytes(Qt::green, "PNG");
+    const QByteArray rtf = "{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://a.nl/\"}{\\fldrslt link}}" + rtfpicture(png)
+        + "\\trowd\\cellx1000 \\pard\\intbl a\\cell\\row}";
+    const QByteArray html = "<table><tr><td background=\"/etc/hostname\">a<img src=\"data:image/png;base64," + png.toBase64()
+        + "\"></td></tr></table><p style=\"background-image:url(/etc/hostname)\">b</p>";
+    const QByteArray uris = "file://" + m_dir.path().toUtf8() + "/foto.jpg\r\nhttps://a.nl/\r\n";
+    const QByteArray jpeg = picturebytes(Qt::blue, "JPEG");
+    const QList<QPair<QString, QByteArray>> samples{
+        {QString::fromLatin1(rvfmimetype), "-8 1 3\r\n1 1 0 0 0 \"\"\r\nKop\r\n-3 1 0 0 0 \"\"\r\n" + png},
+        {"text/rtf", rtf}, {"text/html", html}, {"image/png", png}, {"image/jpeg", jpeg},
+        {"text/uri-list", uris}, {"text/plain", "een\r\ntwee"}};
+    QRandomGenerator random(7);
+    for (const auto &[type, bytes] : samples) {
+        for (int round = 0; round < 40; ++round) {
+            QByteArray damaged = bytes.left(random.bounded(bytes.size() + 1));
+            if (round % 2 == 1 && !damaged.isEmpty())
+                for (int k = 0; k < 8; ++k)
+                    damaged[random.bounded(damaged.size())] = char(random.bounded(256));
+            QMimeData data;
+            data.setData(type, damaged);
+            QTextDocument doc;
+            QTextCursor cursor(&doc);
+            cursor.insertText(QStringLiteral("ab"));
+            cursor.setPosition(1);
+            insertmimedata(cursor, data, linkstyle());
+            const QString text = doc.toPlainText();
+            QVERIFY2(text.startsWith(QLatin1Char('a')) && text.endsWith(QLatin1Char('b')), qPrintable(type));
+            for (const picture &p : picturesof(doc))
+                QVERIFY2(!p.image.isNull(), qPrintable(type));
+            QVERIFY(!rtfwriter::write(doc).isEmpty());
+        }
     }
 }
 

@@ -19,6 +19,8 @@ class tst_textprinter : public QObject
 private slots:
     void margins();
     void title();
+    void textatmargins_data();
+    void textatmargins();
     void pages_data();
     void pages();
     void documentleftalone();
@@ -52,6 +54,53 @@ void filldocument(QTextDocument *doc, int lines, int breakevery)
     }
 }
 
+// Where the first glyph of a printed PDF page stands, in millimetres from the paper's left
+// and top edges (its baseline), read from the page's content: the page transform ("cm")
+// applied to the first text position ("Tm" then "Td").
+bool firstglyph(const QString &path, double *left, double *baseline)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression mediabox(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
+    const QRegularExpressionMatch box = mediabox.match(QString::fromLatin1(pdf));
+    if (!box.hasMatch())
+        return false;
+    const double height = box.captured(2).toDouble();
+    static const QRegularExpression stream(QStringLiteral("stream\r?\n"));
+    static const QString number = QStringLiteral("(-?[\\d.]+)");
+    static const QRegularExpression cm(QStringList(6, number).join(u' ') + QStringLiteral(" cm"));
+    static const QRegularExpression td(QStringLiteral("Tm\\s+") + number + u' ' + number + QStringLiteral(" Td"));
+    qsizetype at = 0;
+    while ((at = pdf.indexOf("stream", at)) >= 0) {
+        at += 6;
+        while (at < pdf.size() && (pdf.at(at) == '\r' || pdf.at(at) == '\n'))
+            ++at;
+        const qsizetype end = pdf.indexOf("endstream", at);
+        if (end < 0)
+            break;
+        QByteArray packed = pdf.mid(at, end - at);
+        // qUncompress wants the expected size in front of the zlib stream.
+        packed.prepend(QByteArray("\x00\x10\x00\x00", 4));
+        const QString content = QString::fromLatin1(qUncompress(packed));
+        const QRegularExpressionMatch m = cm.match(content);
+        const QRegularExpressionMatch t = td.match(content, m.capturedEnd());
+        if (m.hasMatch() && t.hasMatch()) {
+            const double a = m.captured(1).toDouble(), d = m.captured(4).toDouble();
+            const double e = m.captured(5).toDouble(), f = m.captured(6).toDouble();
+            // The text matrix flips y back: Td's y is negated.
+            const double x = a * t.captured(1).toDouble() + e;
+            const double y = d * -t.captured(2).toDouble() + f;
+            *left = x / 72 * 25.4;
+            *baseline = (height - y) / 72 * 25.4;
+            return true;
+        }
+        at = end;
+    }
+    return false;
+}
+
 } // namespace
 
 void tst_textprinter::margins()
@@ -78,6 +127,45 @@ void tst_textprinter::title()
     printer.settitle(QStringLiteral("Brief.rtf"));
     QCOMPARE(printer.title(), QStringLiteral("Brief.rtf"));
     QCOMPARE(printer.printer()->docName(), QStringLiteral("Brief.rtf"));
+}
+
+void tst_textprinter::textatmargins_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+
+    QTest::newRow("as set up") << 0.0 << 0.0;
+    QTest::newRow("after page setup") << 35.0 << 15.0;
+}
+
+void tst_textprinter::textatmargins()
+{
+    // The text starts at the printer's margins, with no margins of the document's own.
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QTemporaryDir dir;
+    QTextDocument doc;
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(12);
+    doc.setDefaultFont(font);
+    doc.setPlainText(QStringLiteral("Hallo wereld"));
+    TextPrinter printer;
+    QPrinter *p = printer.printer();
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(dir.filePath(QStringLiteral("marge.pdf")));
+    p->setPageSize(QPageSize(QPageSize::A4));
+    if (left > 0)
+        p->setPageMargins(QMarginsF(left, top, 20, 20), QPageLayout::Millimeter);
+    else
+        left = top = 20;
+    printer.quickprint(doc);
+    double x = 0, baseline = 0;
+    QVERIFY2(firstglyph(dir.filePath(QStringLiteral("marge.pdf")), &x, &baseline),
+        "no text position found in the PDF");
+    QVERIFY2(qAbs(x - left) < 0.5, qPrintable(QString::number(x)));
+    // The baseline of the first line lies one ascent (of a 12 point font, about 4 mm) below
+    // the top margin.
+    QVERIFY2(baseline > top + 2 && baseline < top + 7, qPrintable(QString::number(baseline)));
 }
 
 void tst_textprinter::pages_data()

@@ -108,8 +108,22 @@ FindDialog::FindDialog(QTextEdit *editor, QWidget *parent)
     setModal(false);
 }
 
+namespace {
+
+// A selection within one paragraph is what the author wants to find.
+void takeselection(const QTextEdit *editor, QLineEdit *search)
+{
+    const QString selected = editor ? editor->textCursor().selectedText() : QString();
+    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator)
+        && !selected.contains(QChar::ObjectReplacementCharacter))
+        search->setText(selected);
+}
+
+} // namespace
+
 void FindDialog::showfind()
 {
+    takeselection(m_editor, m_controls->search);
     setWindowTitle(QStringLiteral("Zoeken"));
     m_controls->replacelabel->hide();
     m_controls->replacement->hide();
@@ -125,6 +139,7 @@ void FindDialog::showfind()
 
 void FindDialog::showreplace()
 {
+    takeselection(m_editor, m_controls->search);
     setWindowTitle(QStringLiteral("Vervangen"));
     m_controls->replacelabel->show();
     m_controls->replacement->show();

@@ -32,9 +32,10 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Hide)
+        // Minimising hides the window too, but leaves it visible to the program.
+        if (event->type() == QEvent::Hide && !static_cast<QWidget *>(watched)->isVisible())
             m_loop->quit();
         return false;
     }

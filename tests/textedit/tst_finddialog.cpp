@@ -23,6 +23,8 @@ private slots:
     void replaceall();
     void replaceallkeepsformats();
     void buttons();
+    void selectionbecomessearchtext_data();
+    void selectionbecomessearchtext();
 };
 
 namespace {
@@ -231,6 +233,37 @@ void tst_finddialog::buttons()
     QVERIFY(!all->isVisible());
     QTest::mouseClick(button(dialog, "Sluiten"), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+}
+
+void tst_finddialog::selectionbecomessearchtext_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("a word") << 4 << 7 << "kat";
+    QTest::newRow("nothing selected") << 4 << 4 << "eerder";
+    QTest::newRow("over two paragraphs") << 4 << 12 << "eerder";
+}
+
+void tst_finddialog::selectionbecomessearchtext()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, expected);
+    QTextEdit edit;
+    edit.setPlainText("een kat\nhond");
+    FindDialog dialog(&edit);
+    dialog.setsearchtext("eerder");
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    edit.setTextCursor(cursor);
+    dialog.showfind();
+    QCOMPARE(dialog.searchtext(), expected);
+    dialog.close();
+    dialog.showreplace();
+    QCOMPARE(dialog.searchtext(), expected);
 }
 
 QTEST_MAIN(tst_finddialog)

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -170,21 +171,28 @@ QByteArray dataaddress(const QString &name)
     return QByteArray::fromPercentEncoding(payload);
 }
 
-// Pictures of pasted HTML: those carried in data addresses become resources of `doc`; any
-// other (on the web, on disk) is left out, since nothing is fetched. Returns how many were
-// left out.
-int takehtmlpictures(QTextDocument *doc)
+// Pictures of pasted HTML: those carried in data addresses become resources of `doc`, and
+// so do pictures of `target` itself (HTML copied inside one document names them); any other
+// (on the web, on disk) is left out, since nothing is fetched. Returns how many were left out.
+int takehtmlpictures(QTextDocument *doc, const QTextDocument &target)
 {
     struct run
     {
         int position, length;
         QTextImageFormat format;
     };
-    QVector<run> images;
-    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
-            if (it.fragment().charFormat().isImageFormat())
-                images.append({it.fragment().position(), it.fragment().length(), it.fragment().charFormat().toImageFormat()});
+    const auto imagesof = [](const QTextDocument &d) {
+        QVector<run> images;
+        for (QTextBlock block = d.begin(); block.isValid(); block = block.next())
+            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    images.append({it.fragment().position(), it.fragment().length(), it.fragment().charFormat().toImageFormat()});
+        return images;
+    };
+    QSet<QString> own;
+    for (const run &r : imagesof(target))
+        own.insert(r.format.name());
+    const QVector<run> images = imagesof(*doc);
     int leftout = 0;
     int taken = 0;
     for (auto it = images.crbegin(); it != images.crend(); ++it) {
@@ -193,6 +201,11 @@ int takehtmlpictures(QTextDocument *doc)
         c.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
         scratchdocument picture;
         documentbuilder builder(&picture);
+        if (own.contains(it->format.name())) {
+            const QUrl name(it->format.name());
+            doc->addResource(QTextDocument::ImageResource, name, target.resource(QTextDocument::ImageResource, name));
+            continue;
+        }
         const QByteArray bytes = dataaddress(it->format.name());
         if (bytes.isEmpty() || !builder.picture(bytes, QSizeF(), QTextCharFormat())) {
             c.removeSelectedText();
@@ -263,7 +276,7 @@ bool inserthtml(QTextCursor &cursor, const QMimeData &data)
     const QTextDocumentFragment fragment = QTextDocumentFragment::fromHtml(data.html());
     scratchdocument doc;
     QTextCursor(&doc).insertFragment(fragment);
-    const int leftout = takehtmlpictures(&doc);
+    const int leftout = takehtmlpictures(&doc, *cursor.document());
     // A copied web picture comes as HTML that names it and as the picture itself.
     if (leftout > 0 && haspicture(data))
         return false;

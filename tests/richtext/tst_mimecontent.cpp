@@ -17,6 +17,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 
 using namespace richtext;
@@ -347,6 +348,21 @@ void tst_mimecontent::copiedselectionpastesback()
         if (!htmlonly)
             QCOMPARE(textstyleof(target.begin().begin().fragment().charFormat()), 1);
     }
+
+    // Qt's own copy gives HTML that names the document's pictures: pasted into the same
+    // document they are kept, into another they are left out and nothing is looked up.
+    QMimeData qtcopy;
+    qtcopy.setHtml(selection.selection().toHtml());
+    QTextCursor end(&source);
+    end.movePosition(QTextCursor::End);
+    QVERIFY(insertmimedata(end, qtcopy, linkstyle()));
+    const QVector<picture> pictures = picturesof(source);
+    QCOMPARE(pictures.size(), 2);
+    QCOMPARE(pictures[1].image.pixelColor(0, 0), QColor(Qt::green));
+    QTextDocument other;
+    QTextCursor cursor(&other);
+    QVERIFY(insertmimedata(cursor, qtcopy, linkstyle()));
+    QCOMPARE(other.toPlainText(), QStringLiteral("Kop link"));
 }
 
 void tst_mimecontent::damageddata()

@@ -406,9 +406,8 @@ void writer::block(const QTextBlock &b, bool intable, bool lastincell)
     m_out.append(' ');
     if (list) {
         // The number or bullet as text, for readers without lists.
-        QString marker = list->itemText(b);
-        if (marker.isEmpty())
-            marker = bulletof(list->format().style());
+        const int nfc = levelnfc(list->format().style());
+        const QString marker = nfc == 23 ? bulletof(list->format().style()) : list->itemText(b);
         m_out.append("{\\listtext\\f0 ");
         text(marker);
         m_out.append("\\tab}");

@@ -6,7 +6,12 @@
 #include "richtext/textcommands.h"
 #include "richtext/textproperties.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -170,6 +175,7 @@ private slots:
     void readforeignlists();
     void htmlwriter_data();
     void htmlwriter();
+    void throughlibreoffice();
 };
 
 void tst_textcommands::togglelist_data()
@@ -584,7 +590,21 @@ void tst_textcommands::roundtriplists()
                 blockat(doc, i).textList()->itemNumber(blockat(doc, i)));
     }
     // Reading and writing again changes nothing.
-    QCOMPARE(rtfwriter::write(*back), rtfwriter::write(doc));
+    const QByteArray rtf = rtfwriter::write(doc);
+    QCOMPARE(rtfwriter::write(*back), rtf);
+
+    // A reader without lists shows each paragraph's bullet or number as text.
+    QTextDocument older;
+    QVERIFY(rtfreader::read(QString::fromLatin1(rtf).remove(QRegularExpression(QStringLiteral("\\\\ls\\d+"))).toLatin1(), &older));
+    for (int i = 0; i < lists.size(); ++i) {
+        QString marker;
+        if (lists[i] == 1)
+            marker = QStringLiteral("\u2022\t");
+        else if (lists[i] == 2)
+            marker = QStringLiteral("%1.\t").arg(blockat(doc, i).textList()->itemNumber(blockat(doc, i)) + 1);
+        QCOMPARE(listof(blockat(older, i)), 0);
+        QCOMPARE(blockat(older, i).text(), marker + QStringLiteral("p%1").arg(i));
+    }
 }
 
 void tst_textcommands::roundtripbackgrounds()
@@ -718,6 +738,70 @@ void tst_textcommands::htmlwriter()
     QCOMPARE(listof(blockat(back, 0)), 1);
     QCOMPARE(listof(blockat(back, 1)), 1);
     QCOMPARE(listof(blockat(back, 2)), 2);
+}
+
+void tst_textcommands::throughlibreoffice()
+{
+    // LibreOffice reads our lists, backgrounds and cell borders and writes them so that
+    // they read back here.
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        QSKIP("soffice (Debian package libreoffice-writer-nogui) is not installed");
+    QTextDocument doc;
+    QTextTable *t = tabledocument(&doc, 2, 2);
+    QTextCursor cell = incells(t, 0, 0, 0, 0);
+    togglecellborder(cell, borderleft | bordertop);
+    QTextCursor c(&doc);
+    c.insertBlock();
+    c.movePosition(QTextCursor::PreviousBlock);
+    c.insertText(QStringLiteral("een"));
+    richtext::togglelist(c, listkind::bullets);
+    c.insertBlock();
+    c.insertText(QStringLiteral("twee"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("drie"));
+    richtext::togglelist(c, listkind::numbering);
+    c.insertBlock();
+    c.insertText(QStringLiteral("vier"));
+    c.select(QTextCursor::WordUnderCursor);
+    setparagraphbackground(c, QColor(0, 200, 200));
+    settextbackground(c, QColor(255, 255, 0));
+
+    QTemporaryDir dir;
+    const QString ours = dir.filePath(QStringLiteral("ours.rtf"));
+    QFile f(ours);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(rtfwriter::write(doc));
+    f.close();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("soffice"),
+        {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+            QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+            QStringLiteral("rtf"), QStringLiteral("--outdir"), dir.filePath(QStringLiteral("out")), ours});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 0);
+    QFile theirs(dir.filePath(QStringLiteral("out/ours.rtf")));
+    QVERIFY(theirs.open(QIODevice::ReadOnly));
+    const QByteArray rtf = theirs.readAll();
+    QTextDocument back;
+    QVERIFY(rtfreader::read(rtf, &back));
+    QStringList texts;
+    for (QTextBlock b = back.begin(); b.isValid(); b = b.next())
+        texts.append(b.text());
+    QCOMPARE(texts.mid(0, 4), (QStringList{"een", "twee", "drie", "vier"}));
+    QCOMPARE(listof(blockat(back, 0)), 1);
+    QCOMPARE(listof(blockat(back, 1)), 1);
+    QCOMPARE(blockat(back, 0).textList(), blockat(back, 1).textList());
+    QCOMPARE(listof(blockat(back, 2)), 2);
+    QCOMPARE(listof(blockat(back, 3)), 2);
+    QCOMPARE(blockat(back, 3).blockFormat().background().color(), QColor(0, 200, 200));
+    QTextCursor at(&back);
+    at.setPosition(blockat(back, 3).position() + 2);
+    QCOMPARE(at.charFormat().background().color(), QColor(255, 255, 0));
+    QTextTable *bt = firsttable(back);
+    QVERIFY(bt);
+    QCOMPARE(shownsides(bt, 0, 0), QStringLiteral("-r-b"));
+    QCOMPARE(shownsides(bt, 1, 1), QStringLiteral("lrtb"));
 }
 
 QTEST_MAIN(tst_textcommands)

@@ -24,8 +24,8 @@ bool readrichtext(const QByteArray &bytes, QTextDocument *doc, fileformat *forma
 // else Windows-1252. False for binary data.
 bool decodetext(const QByteArray &bytes, QString *text);
 
-// Replaces `doc` with the file's content. `error` gets a Dutch message naming the file;
-// on failure `doc` is left as it was.
+// Replaces `doc` with the file's content, unmodified and without undo history. `error` gets
+// a Dutch message naming the file; on failure `doc` is left as it was.
 bool openfile(const QString &path, QTextDocument *doc, fileformat *format, QString *error);
 // Saves as RTF; the old file stays whole when the write fails.
 bool savertf(const QTextDocument &doc, const QString &path, QString *error);

@@ -237,10 +237,8 @@ void TstarterForm::activate()
 
 void TstarterForm::hidesmallscreenbuttons(int screenwidth)
 {
-    if (screenwidth != 800)
-        return;
     for (QAction *action : m_makepage->itemtexteditor()->smallscreenactions())
-        action->setVisible(false);
+        action->setVisible(screenwidth != 800);
 }
 
 void TstarterForm::starteerstekeer()

@@ -40,9 +40,9 @@ private slots:
     {
         const QByteArray oldblock("{\\rtf1\\ansi oude tekst\\par}");
         startwith("A,B", [&](tstartplanning &guide) {
-            guide.root.at(1)->itemtext = std::make_unique<tRVF>(oldblock);
-            guide.root.at(1)->itemtextisrtf = true;
-            guide.root.at(1)->hasitemtext = true;
+            guide.root->children.at(1)->itemtext = std::make_unique<tRVF>(oldblock);
+            guide.root->children.at(1)->itemtextisrtf = true;
+            guide.root->children.at(1)->hasitemtext = true;
         });
         select("A");
         RichTextEdit *editor = m_form->makepage()->itemtexteditor()->editor();
@@ -59,7 +59,7 @@ private slots:
 
         guidereadresult back = readguidefile(path());
         QVERIFY(back.doc);
-        const tstarter *a = back.doc->root.at(0);
+        const tstarter *a = back.doc->root->children.at(0);
         QVERIFY(a->hasitemtext);
         QVERIFY(a->itemtextisrtf);
         QTextDocument text;
@@ -70,7 +70,7 @@ private slots:
         QCOMPARE(bold.charFormat().fontWeight(), int(QFont::Bold));
         bold.setPosition(8);
         QCOMPARE(bold.charFormat().fontWeight(), int(QFont::Normal));
-        QCOMPARE(back.doc->root.at(1)->itemtext->bytes(), oldblock);
+        QCOMPARE(back.doc->root->children.at(1)->itemtext->bytes(), oldblock);
     }
 
     void closingAChangedGuide_data()

@@ -376,7 +376,7 @@ private slots:
     // text on every write-back, edited or not.
     void kindIsWrittenBackFromTheKindBox()
     {
-        startwith("A,B", [](tstartplanning &guide) { guide.root.first()->kind = 3; });
+        startwith("A,B", [](tstartplanning &guide) { guide.root->children.first()->kind = 3; });
         select("A");
         QComboBox *kind = m_form->makepage()->kindbox();
         QCOMPARE(kind->count(), 11);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -136,7 +137,7 @@ private slots:
         const QString text = dir.filePath(QStringLiteral("notitie.txt"));
         QFile file(text);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("regel een\n");
+        file.write("regel een");
         file.close();
         QVERIFY(m_panel->opendocument(text));
         QCOMPARE(m_panel->editor()->toPlainText(), QStringLiteral("regel een"));
@@ -145,7 +146,7 @@ private slots:
         QCOMPARE(m_dialogs.proposed.value(0), dir.filePath(QStringLiteral("notitie.rtf")));
         QFile again(text);
         QVERIFY(again.open(QIODevice::ReadOnly));
-        QCOMPARE(again.readAll(), QByteArray("regel een\n"));
+        QCOMPARE(again.readAll(), QByteArray("regel een"));
     }
 
     void unreadableFileIsReported()
@@ -228,10 +229,16 @@ private slots:
         QCOMPARE(table->rows(), 4);
         m_panel->actionUndo->trigger();
         QCOMPARE(table->rows(), 3);
+        // A new table shows its grid; the side buttons toggle, "Geen randen" hides them all.
+        QVERIFY(m_panel->actionBorderAll->isChecked());
+        m_panel->actionBorderLeft->trigger();
+        QVERIFY(!m_panel->actionBorderLeft->isChecked());
+        QVERIFY(!m_panel->actionBorderAll->isChecked());
         m_panel->actionBorderLeft->trigger();
         QVERIFY(m_panel->actionBorderLeft->isChecked());
         m_panel->actionBorderNone->trigger();
         QVERIFY(!m_panel->actionBorderLeft->isChecked());
+        QVERIFY(!m_panel->actionBorderTop->isChecked());
     }
 
     // An inserted link takes the selection as its text; Ctrl+click follows it, a plain

@@ -369,9 +369,10 @@ void writer::block(const QTextBlock &b, bool intable, bool lastincell)
         }
         m_out.append("\\ls").append(QByteArray::number(n + 1)).append("\\ilvl0\\fi-")
             .append(QByteArray::number(listindent / 2)).append("\\li")
-            .append(QByteArray::number(listindent * std::clamp(list->format().indent(), 1, 9)));
+            .append(QByteArray::number(listindent * std::clamp(list->format().indent() + f.indent(), 1, 9)));
     } else {
-        length("li", f.leftMargin());
+        // RTF has no indent steps: they go into the left margin.
+        length("li", f.leftMargin() + f.indent() * m_doc.indentWidth());
         length("fi", f.textIndent());
     }
     length("ri", f.rightMargin());

@@ -286,7 +286,15 @@ void togglelist(QTextCursor &cursor, listkind kind)
         QTextListFormat lf;
         lf.setStyle(styleof(kind));
         lf.setIndent(first.blockFormat().indent() + 1);
+        // Right after a list of the same kind and depth the paragraphs join it, so numbers
+        // go on.
         QTextList *list = nullptr;
+        const QTextBlock previous = first.previous();
+        if (QTextList *before = previous.isValid() ? previous.textList() : nullptr) {
+            const QTextListFormat bf = before->format();
+            if (bf.style() == lf.style() && bf.indent() == lf.indent())
+                list = before;
+        }
         for (const QTextBlock &stale : blocks) {
             const QTextBlock b = cursor.document()->findBlock(stale.position());
             QTextBlockFormat f = b.blockFormat();

@@ -157,6 +157,7 @@ private slots:
     void togglelist_data();
     void togglelist();
     void listoffgivesindentback();
+    void listjoinsthelistbefore();
     void colours();
     void inserttablehasgrid();
     void rowsandcolumns_data();
@@ -170,6 +171,7 @@ private slots:
     void roundtriplists_data();
     void roundtriplists();
     void roundtripbackgrounds();
+    void roundtripindent();
     void roundtripcellborders();
     void readforeignlists_data();
     void readforeignlists();
@@ -247,6 +249,22 @@ void tst_textcommands::listoffgivesindentback()
     richtext::togglelist(c, listkind::numbering);
     QVERIFY(!c.currentList());
     QCOMPARE(c.blockFormat().indent(), 2);
+}
+
+void tst_textcommands::listjoinsthelistbefore()
+{
+    QTextDocument doc;
+    paragraphs(&doc, 4);
+    QTextCursor c = selectblocks(&doc, 0, 1);
+    richtext::togglelist(c, listkind::numbering);
+    QTextCursor third(blockat(doc, 2));
+    richtext::togglelist(third, listkind::numbering);
+    QCOMPARE(blockat(doc, 2).textList(), blockat(doc, 0).textList());
+    QCOMPARE(blockat(doc, 2).textList()->itemText(blockat(doc, 2)), QStringLiteral("3."));
+    // Another kind starts a list of its own.
+    QTextCursor fourth(blockat(doc, 3));
+    richtext::togglelist(fourth, listkind::bullets);
+    QVERIFY(blockat(doc, 3).textList() != blockat(doc, 0).textList());
 }
 
 void tst_textcommands::colours()
@@ -627,6 +645,28 @@ void tst_textcommands::roundtripbackgrounds()
     QCOMPARE(at.charFormat().background().style(), Qt::NoBrush);
     QCOMPARE(blockat(*back, 0).blockFormat().background().color(), QColor(0, 200, 200));
     QCOMPARE(blockat(*back, 1).blockFormat().background().style(), Qt::NoBrush);
+}
+
+void tst_textcommands::roundtripindent()
+{
+    // Indent steps of the indent buttons survive, in and out of lists.
+    QTextDocument doc;
+    paragraphs(&doc, 2);
+    QTextCursor c(&doc);
+    QTextBlockFormat f;
+    f.setIndent(2);
+    c.setBlockFormat(f);
+    QTextCursor second(blockat(doc, 1));
+    richtext::togglelist(second, listkind::bullets);
+    QTextBlockFormat deeper = second.blockFormat();
+    deeper.setIndent(1);
+    second.setBlockFormat(deeper);
+    QScopedPointer<QTextDocument> back(readback(doc, nullptr));
+    QVERIFY(back);
+    const QTextBlockFormat first = blockat(*back, 0).blockFormat();
+    QCOMPARE(first.leftMargin() + first.indent() * back->indentWidth(), 2 * doc.indentWidth());
+    QVERIFY(blockat(*back, 1).textList());
+    QCOMPARE(blockat(*back, 1).textList()->format().indent() + blockat(*back, 1).blockFormat().indent(), 2);
 }
 
 void tst_textcommands::roundtripcellborders()

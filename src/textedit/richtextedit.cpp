@@ -27,6 +27,11 @@ void RichTextEdit::setgridlines(bool on)
     viewport()->update();
 }
 
+QMimeData *RichTextEdit::createMimeDataFromSelection() const
+{
+    return richtext::mimedatafromselection(textCursor()).release();
+}
+
 bool RichTextEdit::canInsertFromMimeData(const QMimeData *source) const
 {
     return source && (richtext::caninsert(*source) || QTextEdit::canInsertFromMimeData(source));

@@ -28,6 +28,8 @@ signals:
     void editorJump(const QString &target);
 
 protected:
+    // Copies carry the pictures themselves, so they survive a paste into another document.
+    QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
     void mousePressEvent(QMouseEvent *event) override;

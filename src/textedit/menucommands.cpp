@@ -393,44 +393,55 @@ void MenuCommands::paragraphdialog()
 
 void MenuCommands::bordersdialog()
 {
-    // A border is a frame around the paragraphs; the frame's background is theirs.
+    // A border is a frame around the paragraphs. The colour is the paragraphs' own
+    // background, which their files keep.
     QTextCursor cursor = m_editor->textCursor();
+    QTextDocument *doc = m_editor->document();
     QTextFrame *frame = cursor.currentFrame();
-    const bool framed = frame && frame != m_editor->document()->rootFrame()
-        && !qobject_cast<QTextTable *>(frame);
+    const bool framed = frame && frame != doc->rootFrame() && !qobject_cast<QTextTable *>(frame);
+    // A new frame takes whole paragraphs of one frame, outside tables.
+    const QTextBlock first = doc->findBlock(cursor.selectionStart());
+    const QTextBlock last = doc->findBlock(cursor.selectionEnd());
+    const bool canframe = !cursor.currentTable()
+        && QTextCursor(first).currentFrame() == QTextCursor(last).currentFrame();
     int index = framed && frame->frameFormat().border() > 0 ? 0 : 1;
     if (!MenuDialogs::current().choose(m_panel, QStringLiteral("Paragraaf randen en achtergrond"),
             QStringLiteral("Rand:"), { QStringLiteral("Rand rondom"), QStringLiteral("Geen rand") },
             &index))
         return;
-    const QColor initial = framed ? frame->frameFormat().background().color()
-                                  : cursor.blockFormat().background().color();
-    const QColor colour = EditorDialogs::current().colour(m_panel, initial,
-        QStringLiteral("Paragraaf achtergrond"));
+    const QColor colour = EditorDialogs::current().colour(m_panel,
+        cursor.blockFormat().background().color(), QStringLiteral("Paragraaf achtergrond"));
     QTextFrameFormat format = framed ? frame->frameFormat() : QTextFrameFormat();
     format.setBorder(index == 0 ? 1 : 0);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
     format.setPadding(index == 0 ? 4 : 0);
-    if (colour.isValid())
-        format.setBackground(colour);
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    QTextCursor target = cursor; // the paragraphs that get the colour
+    QTextFrame *added = nullptr;
     if (framed) {
         frame->setFrameFormat(format);
-        return;
+    } else if (index == 0 && canframe) {
+        // The first paragraph inside a new frame starts with a plain format: it gets its own
+        // back.
+        const QTextBlockFormat firstformat = first.blockFormat();
+        QTextCursor whole(doc);
+        whole.setPosition(first.position());
+        whole.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
+        added = whole.insertFrame(format);
+        if (added) {
+            target = added->firstCursorPosition();
+            target.setBlockFormat(firstformat);
+            target.setPosition(added->lastPosition(), QTextCursor::KeepAnchor);
+        }
+    } else if (index == 0) {
+        QApplication::beep();
     }
-    if (index == 0) {
-        // The whole paragraphs of the selection go into the frame.
-        QTextDocument *doc = m_editor->document();
-        const QTextBlock first = doc->findBlock(cursor.selectionStart());
-        const QTextBlock last = doc->findBlock(cursor.selectionEnd());
-        cursor.beginEditBlock();
-        cursor.setPosition(first.position());
-        cursor.setPosition(last.position() + last.length() - 1, QTextCursor::KeepAnchor);
-        cursor.insertFrame(format);
-        cursor.endEditBlock();
-        m_editor->setTextCursor(cursor);
-    } else if (colour.isValid()) {
-        richtext::setparagraphbackground(cursor, colour);
-    }
+    if (colour.isValid())
+        richtext::setparagraphbackground(target, colour);
+    edit.endEditBlock();
+    if (added)
+        m_editor->setTextCursor(added->firstCursorPosition());
 }
 
 void MenuCommands::listdialog()
@@ -491,7 +502,8 @@ void MenuCommands::fontdialog()
         return;
     QTextCharFormat format;
     format.setFontFamilies(QStringList { font.family() });
-    format.setFontPointSize(font.pointSizeF());
+    if (font.pointSizeF() > 0)
+        format.setFontPointSize(font.pointSizeF());
     format.setFontWeight(font.weight());
     format.setFontItalic(font.italic());
     format.setFontUnderline(font.underline());
@@ -619,20 +631,31 @@ void MenuCommands::insertfiledialog()
 
 void MenuCommands::inserthorizontalline()
 {
+    // The line is an empty paragraph of its own, between the text before and after the
+    // cursor; typing goes on after it.
     QTextCursor cursor = m_editor->textCursor();
     const QTextBlockFormat plain = cursor.blockFormat();
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    // The line is an empty paragraph of its own; typing goes on in the next one.
-    if (!cursor.block().text().isEmpty())
+    if (!cursor.atBlockStart())
         cursor.insertBlock();
+    if (!cursor.block().text().isEmpty()) {
+        cursor.insertBlock();
+        cursor.movePosition(QTextCursor::PreviousBlock);
+    }
     QTextBlockFormat line = plain;
+    line.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
     line.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
         QTextLength(QTextLength::PercentageLength, 100));
     cursor.setBlockFormat(line);
     QTextBlockFormat after = plain;
     after.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
-    cursor.insertBlock(after);
+    if (cursor.block().next().isValid()) {
+        cursor.movePosition(QTextCursor::NextBlock);
+    } else {
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.insertBlock(after);
+    }
     cursor.endEditBlock();
     m_editor->setTextCursor(cursor);
 }

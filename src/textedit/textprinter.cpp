@@ -1,5 +1,7 @@
 #include "textprinter.h"
 
+#include "widgets/messagedialog.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QPageLayout>
 #include <QPageSetupDialog>
@@ -7,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTextDocument>
 #include <QTextFrame>
 
@@ -57,16 +60,34 @@ bool TextPrinter::print(const QTextDocument &doc, QWidget *parent)
     QPrintDialog dialog(m_printer, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    render(doc, m_printer);
-    return true;
+    return printorreport(doc, parent);
 }
 
 void TextPrinter::quickprint(const QTextDocument &doc)
 {
-    render(doc, m_printer);
+    printorreport(doc, nullptr);
+}
+
+bool TextPrinter::printorreport(const QTextDocument &doc, QWidget *parent)
+{
+    if (paint(doc, m_printer))
+        return true;
+    // A print that went nowhere is not passed over in silence.
+    const bool noprinter = m_printer->outputFormat() == QPrinter::PdfFormat
+        ? m_printer->outputFileName().isEmpty()
+        : QPrinterInfo::availablePrinterNames().isEmpty();
+    MessageDialog::show(parent, MessageDialog::Error,
+        noprinter ? QStringLiteral("Het document kan niet worden afgedrukt: er is geen printer beschikbaar.")
+                  : QStringLiteral("Het document kan niet worden afgedrukt."));
+    return false;
 }
 
 void TextPrinter::render(const QTextDocument &doc, QPrinter *printer)
+{
+    paint(doc, printer);
+}
+
+bool TextPrinter::paint(const QTextDocument &doc, QPrinter *printer)
 {
     // A copy laid out for the printer's page inside its margins: the painter's origin is the
     // corner of that area, so the text sits exactly at the margins. QTextDocument::print would
@@ -74,7 +95,7 @@ void TextPrinter::render(const QTextDocument &doc, QPrinter *printer)
     std::unique_ptr<QTextDocument> copy(doc.clone());
     QPainter painter;
     if (!painter.begin(printer))
-        return;
+        return false;
     QAbstractTextDocumentLayout *layout = copy->documentLayout();
     layout->setPaintDevice(printer);
     QTextFrameFormat root = copy->rootFrame()->frameFormat();
@@ -94,4 +115,5 @@ void TextPrinter::render(const QTextDocument &doc, QPrinter *printer)
         layout->draw(&painter, context);
         painter.restore();
     }
+    return painter.end();
 }

@@ -30,5 +30,10 @@ public:
     static void render(const QTextDocument &doc, QPrinter *printer);
 
 private:
+    // False when the printer could not be started.
+    static bool paint(const QTextDocument &doc, QPrinter *printer);
+    // Prints, or tells the author why it could not be done.
+    bool printorreport(const QTextDocument &doc, QWidget *parent);
+
     QPrinter *m_printer;
 };

@@ -2,6 +2,8 @@
 // come out with the pages their breaks and length ask for, and the job carries the title.
 #include "textedit/textprinter.h"
 
+#include "widgets/messagedialog.h"
+
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
@@ -24,6 +26,7 @@ private slots:
     void pages_data();
     void pages();
     void documentleftalone();
+    void nowheretoprint();
 };
 
 namespace {
@@ -223,6 +226,22 @@ void tst_textprinter::documentleftalone()
     QCOMPARE(doc.size(), size);
     QVERIFY(!doc.isModified());
     QCOMPARE(pdfpages(dir.filePath(QStringLiteral("kopie.pdf"))), 1);
+}
+
+void tst_textprinter::nowheretoprint()
+{
+    // A PDF printer without a file to write (where no printer is installed) cannot start:
+    // the author is told so.
+    MessageDialog::setInteractive(false);
+    MessageDialog::clearshown();
+    TextPrinter printer;
+    printer.printer()->setOutputFormat(QPrinter::PdfFormat);
+    printer.printer()->setOutputFileName(QString());
+    QTextDocument doc(QStringLiteral("tekst"));
+    printer.quickprint(doc);
+    QCOMPARE(MessageDialog::shown().size(), 1);
+    QCOMPARE(MessageDialog::shown().first().type, MessageDialog::Error);
+    QVERIFY(MessageDialog::shown().first().text.contains(QStringLiteral("geen printer")));
 }
 
 QTEST_MAIN(tst_textprinter)

@@ -810,16 +810,39 @@ void tst_trichviewform::insertions()
     QCOMPARE(MessageDialog::shown().size(), 1);
     QCOMPARE(MessageDialog::shown().first().type, MessageDialog::Error);
 
-    edit->setPlainText(QStringLiteral("boven"));
-    edit->moveCursor(QTextCursor::End);
-    menuaction(form, QStringLiteral("&Invoegen/&Horizontale Lijn"))->trigger();
-    QCOMPARE(edit->document()->blockCount(), 3);
-    const QTextBlock line = edit->document()->findBlockByNumber(1);
-    QVERIFY(line.text().isEmpty());
-    QVERIFY(line.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth));
-    QVERIFY(!edit->document()->lastBlock().blockFormat().hasProperty(
-        QTextFormat::BlockTrailingHorizontalRulerWidth));
-    QCOMPARE(edit->textCursor().block(), edit->document()->lastBlock());
+    // A horizontal line: an empty paragraph of its own between the text before and after
+    // the cursor, with the typing going on after it.
+    const struct {
+        const char *text;
+        int position;
+        QStringList blocks;
+    } lines[] = {
+        { "boven", 5, { "boven", "", "" } },
+        { "boven", 0, { "", "boven" } },
+        { "bovenonder", 5, { "boven", "", "onder" } },
+        { "", 0, { "", "" } },
+    };
+    for (const auto &l : lines) {
+        edit->setPlainText(QString::fromUtf8(l.text));
+        QTextCursor at(edit->document());
+        at.setPosition(l.position);
+        edit->setTextCursor(at);
+        menuaction(form, QStringLiteral("&Invoegen/&Horizontale Lijn"))->trigger();
+        QStringList blocks;
+        int ruled = -1;
+        for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next()) {
+            blocks.append(b.text());
+            if (b.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+                QCOMPARE(ruled, -1);
+                ruled = b.blockNumber();
+            }
+        }
+        QCOMPARE(blocks, l.blocks);
+        QVERIFY(ruled >= 0);
+        QVERIFY(blocks.at(ruled).isEmpty());
+        QCOMPARE(edit->textCursor().block().blockNumber(), ruled + 1);
+        QVERIFY(edit->textCursor().atBlockStart());
+    }
 }
 
 void tst_trichviewform::backgrounds()
@@ -847,12 +870,50 @@ void tst_trichviewform::backgrounds()
     QTextFrame *frame = edit->textCursor().currentFrame();
     QVERIFY(frame && frame != doc->rootFrame());
     QCOMPARE(frame->frameFormat().border(), 1.0);
-    QCOMPARE(frame->frameFormat().background().color(), QColor(255, 255, 0));
+    QCOMPARE(edit->textCursor().blockFormat().background().color(), QColor(255, 255, 0));
+    QCOMPARE(doc->lastBlock().blockFormat().background().style(), Qt::NoBrush);
     QCOMPARE(edit->toPlainText().remove(QChar::ParagraphSeparator).remove(u'\n'), QStringLiteral("eentwee"));
     m_menudialogs.choice = 1;
     m_editordialogs.answer = QColor();
     menuaction(form, QStringLiteral("&Paragraaf/Paragraaf &Randen en achtergrond..."))->trigger();
     QCOMPARE(frame->frameFormat().border(), 0.0);
+
+    // Two paragraphs go into one frame, the first keeping its alignment, as one undo step;
+    // in a table only the colour is taken.
+    edit->setPlainText(QStringLiteral("een\ntwee\ndrie"));
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    QTextCursor(doc).mergeBlockFormat(centred);
+    cursor = QTextCursor(doc);
+    cursor.setPosition(1);
+    cursor.setPosition(6, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+    m_menudialogs.choice = 0;
+    m_editordialogs.answer = QColor(0, 255, 255);
+    menuaction(form, QStringLiteral("&Paragraaf/Paragraaf &Randen en achtergrond..."))->trigger();
+    auto frameof = [&](const QString &text) {
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            if (b.text() == text)
+                return QTextCursor(b).currentFrame();
+        }
+        return static_cast<QTextFrame *>(nullptr);
+    };
+    frame = frameof(QStringLiteral("een"));
+    QVERIFY(frame && frame != doc->rootFrame());
+    QCOMPARE(frameof(QStringLiteral("twee")), frame);
+    QCOMPARE(frameof(QStringLiteral("drie")), doc->rootFrame());
+    QVERIFY(doc->findBlock(frame->firstPosition()).blockFormat().alignment() & Qt::AlignHCenter);
+    QCOMPARE(doc->findBlock(frame->firstPosition()).blockFormat().background().color(), QColor(0, 255, 255));
+    QCOMPARE(doc->findBlock(frame->lastPosition()).blockFormat().background().color(), QColor(0, 255, 255));
+    edit->undo();
+    QCOMPARE(frameof(QStringLiteral("een")), doc->rootFrame());
+    QCOMPARE(edit->toPlainText(), QStringLiteral("een\ntwee\ndrie"));
+    edit->clear();
+    QTextTable *table = QTextCursor(doc).insertTable(1, 2);
+    edit->setTextCursor(table->cellAt(0, 1).firstCursorPosition());
+    menuaction(form, QStringLiteral("&Paragraaf/Paragraaf &Randen en achtergrond..."))->trigger();
+    QCOMPARE(edit->textCursor().currentFrame(), table);
+    QCOMPARE(edit->textCursor().blockFormat().background().color(), QColor(0, 255, 255));
 
     // The object properties of a picture: its width, the height in proportion.
     edit->clear();

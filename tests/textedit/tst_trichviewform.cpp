@@ -13,6 +13,9 @@
 #include "widgets/messagedialog.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QComboBox>
 #include <QToolBar>
 #include <QDir>
@@ -187,6 +190,8 @@ private slots:
     void menucaptions();
     void backgroundcaptionsdiffer();
     void hints();
+    void pastespecial_data();
+    void pastespecial();
     void charactercase_data();
     void charactercase();
     void pagebreaks();
@@ -501,6 +506,40 @@ void tst_trichviewform::hints()
     // Another editor's panel keeps the main window's hint.
     RichTextPanel other(richtext::editorstylesheet::editor());
     QVERIFY(other.actionIndentDec->statusTip().isEmpty());
+}
+
+void tst_trichviewform::pastespecial_data()
+{
+    QTest::addColumn<bool>("withhtml");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<bool>("bold");
+
+    QTest::newRow("formatted") << true << 0 << 2 << true;
+    QTest::newRow("plain text") << true << 1 << 2 << false;
+    QTest::newRow("only text offered") << false << 0 << 1 << false;
+}
+
+void tst_trichviewform::pastespecial()
+{
+    QFETCH(bool, withhtml);
+    QFETCH(int, choice);
+    QFETCH(int, offered);
+    QFETCH(bool, bold);
+    Trichviewform form;
+    RichTextEdit *edit = form.panel()->editor();
+    auto *data = new QMimeData;
+    data->setText(QStringLiteral("vet woord"));
+    if (withhtml)
+        data->setHtml(QStringLiteral("<b>vet woord</b>"));
+    QApplication::clipboard()->setMimeData(data);
+    m_menudialogs.choice = choice;
+    menuaction(form, QStringLiteral("&Wijzig/Plakken &Speciaal..."))->trigger();
+    QCOMPARE(m_menudialogs.lastitems.size(), offered);
+    QCOMPARE(edit->toPlainText(), QStringLiteral("vet woord"));
+    QTextCursor c(edit->document());
+    c.setPosition(2);
+    QCOMPARE(c.charFormat().fontWeight() >= QFont::Bold, bold);
 }
 
 void tst_trichviewform::charactercase_data()

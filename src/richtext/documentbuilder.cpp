@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextTable>
 
@@ -221,6 +222,32 @@ void documentbuilder::endtableifneeded()
     m_rows.clear();
 }
 
+void documentbuilder::firstlistitem(const QTextTableCell &cell, const QTextBlock &source,
+    const QTextBlock &sourceend)
+{
+    int sourceblocks = 1;
+    for (QTextBlock b = source; b.isValid() && b != sourceend; b = b.next())
+        ++sourceblocks;
+    int cellblocks = 0;
+    const int end = cell.lastCursorPosition().position();
+    for (QTextBlock b = cell.firstCursorPosition().block(); b.isValid() && b.position() <= end; b = b.next())
+        ++cellblocks;
+    const QTextBlock first = cell.firstCursorPosition().block();
+    const QTextBlock item = first.next();
+    if (cellblocks == sourceblocks + 1 && first.length() == 1 && item.textList()) {
+        QTextCursor merge(first);
+        merge.setBlockFormat(item.blockFormat());
+        merge.deleteChar();
+    } else if (cellblocks == sourceblocks && !first.textList()) {
+        const QTextListFormat wanted = source.textList()->format();
+        QTextList *list = item.isValid() && item.position() <= end ? item.textList() : nullptr;
+        if (list && list->format() == wanted && source.next().textList() == source.textList())
+            list->add(first);
+        else
+            QTextCursor(first).createList(wanted);
+    }
+}
+
 void documentbuilder::buildtable()
 {
     // Logical cells with their grid column, span and content.
@@ -332,6 +359,11 @@ void documentbuilder::buildtable()
     for (const placed &p : cells) {
         QTextCursor c = table->cellAt(p.row, p.column).firstCursorPosition();
         c.insertFragment(fragment(p.content));
+        // Qt puts a fragment that starts with a list item after the cell's empty paragraph,
+        // or, when the item is empty, into that paragraph without its list.
+        const QTextBlock source = m_scratch->findBlock(p.content.start);
+        if (source.textList())
+            firstlistitem(table->cellAt(p.row, p.column), source, m_scratch->findBlock(p.content.end));
     }
     for (const placed &p : cells)
         if (p.rowspan > 1 || p.colspan > 1)

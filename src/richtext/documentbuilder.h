@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextTable>
 #include <QVector>
 
 #include <memory>
@@ -79,6 +80,7 @@ private:
     void buildtable();
     QString addpicture(const QByteArray &bytes);
     void placeinlist(QTextCursor &cursor);
+    void firstlistitem(const QTextTableCell &cell, const QTextBlock &source, const QTextBlock &sourceend);
 
     QTextDocument *m_doc;
     QTextCursor m_cursor;

@@ -172,6 +172,8 @@ private slots:
     void roundtriplists();
     void roundtripbackgrounds();
     void roundtripindent();
+    void roundtriplistincell_data();
+    void roundtriplistincell();
     void roundtripcellborders();
     void readforeignlists_data();
     void readforeignlists();
@@ -669,6 +671,38 @@ void tst_textcommands::roundtripindent()
     QCOMPARE(blockat(*back, 1).textList()->format().indent() + blockat(*back, 1).blockFormat().indent(), 2);
 }
 
+void tst_textcommands::roundtriplistincell_data()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("one item") << QStringList{"a"};
+    QTest::newRow("two items") << QStringList{"a", "b"};
+    QTest::newRow("empty first item") << QStringList{"", "b"};
+    QTest::newRow("one empty item") << QStringList{""};
+}
+
+void tst_textcommands::roundtriplistincell()
+{
+    QFETCH(QStringList, items);
+    QTextDocument doc;
+    QTextTable *t = tabledocument(&doc, 1, 2);
+    QTextCursor c = incells(t, 0, 0, 0, 0);
+    c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    c.insertText(items.join(QChar(QChar::ParagraphSeparator)));
+    c = incells(t, 0, 0, 0, 0);
+    c.setPosition(t->cellAt(0, 0).lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    richtext::togglelist(c, listkind::bullets);
+    QScopedPointer<QTextDocument> back(readback(doc, nullptr));
+    QTextTable *bt = firsttable(*back);
+    QVERIFY(bt);
+    QCOMPARE(grid(*back), grid(doc));
+    QTextBlock b = bt->cellAt(0, 0).firstCursorPosition().block();
+    for (int i = 0; i < items.size(); ++i, b = b.next()) {
+        QCOMPARE(b.text(), items[i]);
+        QCOMPARE(listof(b), 1);
+        QCOMPARE(b.textList()->count(), int(items.size()));
+    }
+}
+
 void tst_textcommands::roundtripcellborders()
 {
     QTextDocument doc;
@@ -678,6 +712,12 @@ void tst_textcommands::roundtripcellborders()
     QTextCursor b = incells(t, 1, 1, 1, 1);
     clearcellborders(b);
     QTextCursor merge = incells(t, 0, 1, 1, 1);
+    // A list in a cell stays a list.
+    QTextCursor incell = t->cellAt(1, 0).lastCursorPosition();
+    incell.insertBlock();
+    incell.insertText(QStringLiteral("x"));
+    incell.movePosition(QTextCursor::PreviousBlock, QTextCursor::KeepAnchor);
+    richtext::togglelist(incell, listkind::numbering);
     QScopedPointer<QTextDocument> back(readback(doc, nullptr));
     QVERIFY(back);
     QTextTable *bt = firsttable(*back);
@@ -687,6 +727,10 @@ void tst_textcommands::roundtripcellborders()
     QCOMPARE(shownsides(bt, 0, 1), QStringLiteral("lrtb"));
     QCOMPARE(shownsides(bt, 1, 0), QStringLiteral("lrtb"));
     QCOMPARE(shownsides(bt, 1, 1), QStringLiteral("----"));
+    const QTextBlock listed = bt->cellAt(1, 0).firstCursorPosition().block();
+    QCOMPARE(listof(listed), 2);
+    QCOMPARE(listof(listed.next()), 2);
+    QCOMPARE(listed.textList(), listed.next().textList());
     // A merged cell keeps its borders too.
     QVERIFY(mergecells(merge));
     QScopedPointer<QTextDocument> merged(readback(doc, nullptr));

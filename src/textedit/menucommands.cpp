@@ -376,19 +376,21 @@ void MenuCommands::setallcapitals(bool on)
 void MenuCommands::paragraphdialog()
 {
     QTextCursor cursor = m_editor->textCursor();
-    QTextBlockFormat format = cursor.blockFormat();
+    const QTextBlockFormat before = cursor.blockFormat();
+    QTextBlockFormat format = before;
     if (!MenuDialogs::current().paragraph(m_panel, &format))
         return;
-    // Only what the dialog sets, so lists, breaks and line spacing stay.
+    // What the dialog changed goes to every paragraph of the selection; lists, breaks and
+    // line spacing stay.
     QTextBlockFormat change;
-    change.setAlignment(format.alignment());
-    change.setLeftMargin(format.leftMargin());
-    change.setRightMargin(format.rightMargin());
-    change.setTextIndent(format.textIndent());
-    change.setTopMargin(format.topMargin());
-    change.setBottomMargin(format.bottomMargin());
-    cursor.mergeBlockFormat(change);
-    m_editor->setTextCursor(cursor);
+    for (int property : { QTextFormat::BlockAlignment, QTextFormat::BlockLeftMargin,
+             QTextFormat::BlockRightMargin, QTextFormat::TextIndent, QTextFormat::BlockTopMargin,
+             QTextFormat::BlockBottomMargin }) {
+        if (format.property(property) != before.property(property))
+            change.setProperty(property, format.property(property));
+    }
+    if (!change.properties().isEmpty())
+        cursor.mergeBlockFormat(change);
 }
 
 void MenuCommands::bordersdialog()
@@ -514,15 +516,18 @@ void MenuCommands::fontdialog()
 
 void MenuCommands::extendedfontdialog()
 {
-    QTextCharFormat format = m_editor->currentCharFormat();
+    const QTextCharFormat before = m_editor->currentCharFormat();
+    QTextCharFormat format = before;
     if (!MenuDialogs::current().extendedfont(m_panel, &format))
         return;
     QTextCharFormat change;
-    change.setFontLetterSpacingType(format.fontLetterSpacingType());
-    change.setFontLetterSpacing(format.fontLetterSpacing());
-    change.setVerticalAlignment(format.verticalAlignment());
-    change.setFontCapitalization(format.fontCapitalization());
-    m_editor->mergeCurrentCharFormat(change);
+    for (int property : { QTextFormat::FontLetterSpacingType, QTextFormat::FontLetterSpacing,
+             QTextFormat::TextVerticalAlignment, QTextFormat::FontCapitalization }) {
+        if (format.property(property) != before.property(property))
+            change.setProperty(property, format.property(property));
+    }
+    if (!change.properties().isEmpty())
+        m_editor->mergeCurrentCharFormat(change);
 }
 
 void MenuCommands::backgrounddialog()

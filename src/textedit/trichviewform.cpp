@@ -17,32 +17,11 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextDocument>
+#include <QWindow>
 
 namespace {
 
 const QString titlesuffix = QStringLiteral(" - RVF texteditor");
-
-// Ends a modal showing when the window goes away, however it is hidden.
-class hidewatch : public QObject
-{
-public:
-    explicit hidewatch(QEventLoop *loop)
-        : m_loop(loop)
-    {
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        // Minimising hides the window too, but leaves it visible to the program.
-        if (event->type() == QEvent::Hide && !static_cast<QWidget *>(watched)->isVisible())
-            m_loop->quit();
-        return false;
-    }
-
-private:
-    QEventLoop *m_loop;
-};
 
 } // namespace
 
@@ -237,14 +216,18 @@ void Trichviewform::showmodal()
         return;
     setWindowModality(Qt::ApplicationModal);
     QEventLoop loop;
-    hidewatch watch(&loop);
-    installEventFilter(&watch);
     m_loop = &loop;
     show();
+    // However the window goes away, the showing ends; minimised it stays visible.
+    if (QWindow *window = windowHandle()) {
+        connect(window, &QWindow::visibleChanged, &loop, [&loop](bool visible) {
+            if (!visible)
+                loop.quit();
+        });
+    }
     if (isVisible())
         loop.exec(QEventLoop::DialogExec);
     m_loop = nullptr;
-    removeEventFilter(&watch);
     setWindowModality(Qt::NonModal);
 }
 

@@ -8,7 +8,8 @@ class QTextDocument;
 namespace richtext {
 
 // Writes a QTextDocument as a stand-alone HTML page in UTF-8: links with their targets,
-// pictures embedded as data addresses, tables with merged cells, the document background.
+// pictures embedded as data addresses, lists, tables with merged cells and cell borders, the
+// document background.
 class htmlwriter
 {
 public:

@@ -7,7 +7,7 @@ class QTextDocument;
 namespace richtext {
 
 // Reads RTF into a QTextDocument: text in its code pages, character and paragraph formats,
-// styles (numbers kept as format properties), links, pictures and tables. Bounded by its
+// styles (numbers kept as format properties), links, pictures, lists and tables. Bounded by its
 // input and iterative, so any bytes are safe to give it.
 class rtfreader
 {

@@ -1222,6 +1222,8 @@ void parser::endparagraph()
     flushrun();
     m_build.setintable(top().para.intable);
     flushmarker(liststyle(top().para) != 0);
+    // An empty paragraph takes the look of its paragraph mark (its text style included).
+    m_build.text(QString(), charformat());
     m_build.endparagraph(blockformat());
     if (top().para.numbering == 0)
         ++m_numberingrun;
@@ -1339,7 +1341,12 @@ bool rtfreader::read(const QByteArray &bytes, QTextDocument *doc)
 {
     if (!looksrtf(bytes))
         return false;
-    parser p(bytes, doc);
+    // Blanks before the opening brace are not text of the document.
+    qsizetype start = 0;
+    while (QChar::isSpace(uchar(bytes[start])))
+        ++start;
+    const QByteArray trimmed = bytes.mid(start); // the parser keeps a reference
+    parser p(trimmed, doc);
     p.run();
     return true;
 }

@@ -445,6 +445,14 @@ void writer::block(const QTextBlock &b, bool intable, bool lastincell)
     }
     if (!openlink.isEmpty())
         m_out.append("}}");
+    if (b.length() == 1 && !lastincell) {
+        // An empty paragraph keeps its look and text style in the paragraph mark's format,
+        // inside a group so that the next paragraph does not inherit it.
+        m_out.append('{');
+        runformat(b.charFormat());
+        m_out.append("\\par}\n");
+        return;
+    }
     m_out.append(lastincell ? "\\cell\n" : "\\par\n");
 }
 

@@ -2,6 +2,7 @@
 // empty-text rule and the write-back, the font and background adjustments, and routello text.
 #include "richtext/itemtext.h"
 #include "richtext/rtfreader.h"
+#include "richtext/rtfwriter.h"
 #include "richtext/rvfreader.h"
 #include "richtext/textproperties.h"
 
@@ -142,6 +143,12 @@ void tst_itemtext::emptytext()
         QVERIFY(rvfreader::read("-8 1 3\r\n1 1 0 0 0 \"\"\r\n\r\n", &doc));
     }
     QCOMPARE(isemptytext(doc), empty);
+    // Stored as RTF and read back, the text is still what it was.
+    if (!what.startsWith(QLatin1String("rvf"))) {
+        QTextDocument back;
+        QVERIFY(rtfreader::read(rtfwriter::write(doc), &back));
+        QCOMPARE(isemptytext(back), empty);
+    }
 }
 
 void tst_itemtext::storeitemtext()

@@ -413,6 +413,8 @@ void tst_rtf::readforeign_data()
     QTest::newRow("list numbers are text")
         << QByteArray("{\\rtf1 {\\listtext\\pard\\plain \\u8226\\'95\\tab}een\\par{\\pntext 2.\\tab}twee}")
         << QStringLiteral("\u2022\teen\n2.\ttwee") << QStringList();
+    QTest::newRow("blanks before the opening brace")
+        << QByteArray(" \r\n{\\rtf1 Kop}") << QStringLiteral("Kop") << QStringList();
     QTest::newRow("page break")
         << QByteArray("{\\rtf1 een\\page twee\\par}") << QStringLiteral("een\ntwee") << QStringList();
     QTest::newRow("deep nesting")

@@ -668,12 +668,39 @@ void RichTextPanel::insertlink()
 {
     QTextCursor cursor = m_editor->textCursor();
     EditorDialogs::Link link;
-    link.text = cursor.selectedText();
     link.target = richtext::linkat(*m_editor->document(), cursor.selectionStart());
+    if (!cursor.hasSelection() && !link.target.isEmpty())
+        selectlink(&cursor, link.target);
+    link.text = cursor.selectedText();
     if (!EditorDialogs::current().link(this, &link))
         return;
     richtext::insertlink(cursor, link.text, link.target, m_editor->linkstyle());
     m_editor->setTextCursor(cursor);
+}
+
+void RichTextPanel::selectlink(QTextCursor *cursor, const QString &target) const
+{
+    // The whole run of the link under the cursor, so that editing it replaces it.
+    const int position = cursor->position();
+    int start = -1;
+    int end = -1;
+    for (auto it = cursor->block().begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        if (!format.isAnchor() || format.anchorHref() != target) {
+            if (start >= 0 && position >= start && position <= end)
+                break;
+            start = end = -1;
+            continue;
+        }
+        if (start < 0)
+            start = fragment.position();
+        end = fragment.position() + fragment.length();
+    }
+    if (start < 0 || position < start || position > end)
+        return;
+    cursor->setPosition(start);
+    cursor->setPosition(end, QTextCursor::KeepAnchor);
 }
 
 void RichTextPanel::updatestates()

@@ -10,6 +10,7 @@ class QActionGroup;
 class QComboBox;
 class QFontComboBox;
 class QTextCharFormat;
+class QTextCursor;
 class QToolBar;
 class RichTextEdit;
 class RVRuler;
@@ -107,6 +108,7 @@ private:
     // Asks for a colour while the action's button shows pressed; invalid when cancelled.
     QColor pickcolour(QAction *action, const QColor &initial);
     void insertpicture();
+    void selectlink(QTextCursor *cursor, const QString &target) const;
     void contextmenu(const QPoint &position);
     void updatestates();
     void setfilename(const QString &path);

@@ -1,4 +1,5 @@
 #include "richtext/itemtext.h"
+#include "richtext/textcommands.h"
 #include "textedit/editordialogs.h"
 #include "textedit/richtextedit.h"
 #include "textedit/richtextpanel.h"
@@ -263,6 +264,16 @@ private slots:
         QTest::mouseClick(m_panel->editor()->viewport(), Qt::LeftButton, Qt::ControlModifier, where);
         QCOMPARE(jumps.size(), 1);
         QCOMPARE(jumps.first().first().toString(), QStringLiteral("https://example.org/"));
+
+        // With the cursor in the link, the link itself is edited, not a second one added.
+        QTextCursor inside(m_panel->editor()->document());
+        inside.setPosition(6);
+        m_panel->editor()->setTextCursor(inside);
+        m_dialogs.links << EditorDialogs::Link { QString(), QStringLiteral("https://example.org/b") };
+        m_panel->actionInsertLink->trigger();
+        QCOMPARE(m_panel->editor()->toPlainText(), QStringLiteral("lees dit"));
+        QCOMPARE(richtext::linkat(*m_panel->editor()->document(), 6),
+            QStringLiteral("https://example.org/b"));
     }
 
     // Pasted RTF arrives with its look; a pasted address becomes a link.

@@ -62,9 +62,9 @@ void tst_finddialog::labels()
     QTextEdit edit;
     FindDialog dialog(&edit);
     const QStringList shown = texts(dialog);
-    for (const QString &expected : { "Zoek naar:", "Vervang door:", "Hoofdlettergevoelig",
+    for (const char *expected : { "Zoek naar:", "Vervang door:", "Hoofdlettergevoelig",
              "Hele woorden", "Zoek volgende", "Vervang", "Alles vervangen", "Sluiten" }) {
-        QVERIFY2(shown.contains(expected), qPrintable(expected));
+        QVERIFY2(shown.contains(QString::fromUtf8(expected)), expected);
     }
 }
 

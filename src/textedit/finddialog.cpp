@@ -123,28 +123,22 @@ void takeselection(const QTextEdit *editor, QLineEdit *search)
 
 void FindDialog::showfind()
 {
-    takeselection(m_editor, m_controls->search);
-    setWindowTitle(QStringLiteral("Zoeken"));
-    m_controls->replacelabel->hide();
-    m_controls->replacement->hide();
-    m_controls->replacebutton->hide();
-    m_controls->replaceallbutton->hide();
-    m_controls->status->clear();
-    show();
-    raise();
-    activateWindow();
-    m_controls->search->setFocus();
-    m_controls->search->selectAll();
+    showfor(false);
 }
 
 void FindDialog::showreplace()
 {
+    showfor(true);
+}
+
+void FindDialog::showfor(bool replacing)
+{
     takeselection(m_editor, m_controls->search);
-    setWindowTitle(QStringLiteral("Vervangen"));
-    m_controls->replacelabel->show();
-    m_controls->replacement->show();
-    m_controls->replacebutton->show();
-    m_controls->replaceallbutton->show();
+    setWindowTitle(replacing ? QStringLiteral("Vervangen") : QStringLiteral("Zoeken"));
+    m_controls->replacelabel->setVisible(replacing);
+    m_controls->replacement->setVisible(replacing);
+    m_controls->replacebutton->setVisible(replacing);
+    m_controls->replaceallbutton->setVisible(replacing);
     m_controls->status->clear();
     show();
     raise();

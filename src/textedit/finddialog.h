@@ -27,6 +27,8 @@ public:
     int replaceall();
 
 private:
+    void showfor(bool replacing);
+
     class Controls;
     Controls *m_controls;
     QTextEdit *m_editor;

@@ -1,6 +1,7 @@
 // Rich-text documents on disk: opened by content (RVF, RTF, text) into the editor's document
 // as a whole, refused without harm, saved as RTF through the safe write and read back equal,
 // exported as HTML with link targets, and pictures inserted from files.
+#include "picturebytes.h"
 #include "richtext/documentfile.h"
 #include "richtext/imagebytes.h"
 #include "richtext/itemtext.h"
@@ -30,17 +31,6 @@ Q_DECLARE_METATYPE(richtext::fileformat)
 namespace {
 
 const QByteArray rvfblock = "-8 1 3\r\n1 1 0 0 0 \"\"\r\nKop\r\n4 1 -1 1 0 \"http://a.nl/\"\r\nlink\r\n";
-
-QByteArray picturebytes(QColor colour, const char *format)
-{
-    QImage image(QSize(8, 8), QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 void writefile(const QString &path, const QByteArray &bytes)
 {
@@ -84,7 +74,7 @@ QTextCharFormat styled(int n)
 void fillold(QTextDocument *doc)
 {
     QVERIFY(rtfreader::read("{\\rtf1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 65535}}}}}oud{\\pict\\pngblip "
-                                + picturebytes(Qt::red, "PNG").toHex() + "}}",
+                                + picturebytes(Qt::red, "PNG", QSize(8, 8)).toHex() + "}}",
                             doc));
     doc->setProperty(textstylenamesproperty, QStringList{QStringLiteral("Oud")});
     QTextCursor(doc).insertText(QStringLiteral("!"));
@@ -125,7 +115,7 @@ void tst_documentfile::openbycontent_data()
         << "tabel.rtf"
         << QByteArray("{\\rtf1{\\*\\background{\\shp{\\*\\shpinst{\\sp{\\sn fillColor}{\\sv 255}}}}}\\qc x\\par"
                       "\\trowd\\cellx1000\\cellx2000 \\pard\\intbl\\qr a\\cell b{\\pict\\pngblip "
-                      + picturebytes(Qt::green, "PNG").toHex() + "}\\cell\\row\\pard een\\par}")
+                      + picturebytes(Qt::green, "PNG", QSize(8, 8)).toHex() + "}\\cell\\row\\pard een\\par}")
         << fileformat::rtf << "x\na\nb\uFFFC\neen";
     QTest::newRow("rtf under another name") << "brief.rvf" << QByteArray("{\\rtf1 Kop}") << fileformat::rtf << "Kop";
     QTest::newRow("utf-8 text") << "notities.txt" << QByteArray("\xC3\xA9\xC3\xA9n\r\ntwee\n") << fileformat::text << "\u00e9\u00e9n\ntwee\n";
@@ -188,7 +178,7 @@ void tst_documentfile::openreplaceseverything()
     // An RTF file with its own picture under the same name as the old one: the new picture.
     fillold(&doc);
     const QString rtf = dir.filePath(QStringLiteral("b.rtf"));
-    writefile(rtf, "{\\rtf1 nieuw{\\pict\\pngblip " + picturebytes(Qt::green, "PNG").toHex() + "}}");
+    writefile(rtf, "{\\rtf1 nieuw{\\pict\\pngblip " + picturebytes(Qt::green, "PNG", QSize(8, 8)).toHex() + "}}");
     QVERIFY(openfile(rtf, &doc, nullptr, &error));
     QCOMPARE(picturenames(doc).size(), 1);
     QCOMPARE(pixel(doc, picturenames(doc).at(0)), QColor(Qt::green));
@@ -201,7 +191,7 @@ void tst_documentfile::openrefused_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("size"); // > 0: a file of that many zero bytes, -2: a folder
     QTest::addColumn<QString>("message");
-    QTest::newRow("picture") << "foto.rtf" << picturebytes(Qt::blue, "PNG") << qint64(0) << "geen RTF-, RVF- of tekstbestand";
+    QTest::newRow("picture") << "foto.rtf" << picturebytes(Qt::blue, "PNG", QSize(8, 8)) << qint64(0) << "geen RTF-, RVF- of tekstbestand";
     QTest::newRow("binary") << "data.bin" << QByteArray("\x01\x02\x03\x04\x05\x06", 6) << qint64(0) << "geen RTF-, RVF- of tekstbestand";
     QTest::newRow("missing") << "weg.rtf" << QByteArray() << qint64(-1) << "Kan";
     QTest::newRow("folder") << "map.rtf" << QByteArray() << qint64(-2) << "geen bestand";
@@ -253,7 +243,7 @@ void tst_documentfile::saveandreopen()
     link.setAnchorHref(QStringLiteral("http://a.nl/"));
     c.insertText(QStringLiteral("link"), link);
     c.insertText(QStringLiteral(" "), styled(0));
-    const QByteArray jpeg = picturebytes(Qt::blue, "JPEG");
+    const QByteArray jpeg = picturebytes(Qt::blue, "JPEG", QSize(8, 8));
     doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("foto")), jpeg);
     QTextImageFormat image;
     image.setName(QStringLiteral("foto"));
@@ -386,9 +376,9 @@ void tst_documentfile::insertpicturefile_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("kind"); // empty: refused
-    QTest::newRow("jpeg keeps its bytes") << "foto.jpg" << picturebytes(Qt::blue, "JPEG") << QByteArray("jpeg");
-    QTest::newRow("png under another name") << "plaatje.txt" << picturebytes(Qt::green, "PNG") << QByteArray("png");
-    QTest::newRow("bitmap stored as png") << "plaatje.bmp" << picturebytes(Qt::green, "BMP") << QByteArray("png");
+    QTest::newRow("jpeg keeps its bytes") << "foto.jpg" << picturebytes(Qt::blue, "JPEG", QSize(8, 8)) << QByteArray("jpeg");
+    QTest::newRow("png under another name") << "plaatje.txt" << picturebytes(Qt::green, "PNG", QSize(8, 8)) << QByteArray("png");
+    QTest::newRow("bitmap stored as png") << "plaatje.bmp" << picturebytes(Qt::green, "BMP", QSize(8, 8)) << QByteArray("png");
     QTest::newRow("text") << "tekst.png" << QByteArray("geen plaatje") << QByteArray();
     QTest::newRow("missing") << "" << QByteArray() << QByteArray();
 }

@@ -2,6 +2,7 @@
 // and pictures; pictures survive into our RTF; nothing is fetched and nothing oversized or
 // broken is taken.
 #include "richtext/imagebytes.h"
+#include "picturebytes.h"
 #include "richtext/mimecontent.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
@@ -23,17 +24,6 @@
 using namespace richtext;
 
 namespace {
-
-QByteArray picturebytes(QColor colour, const char *format, QSize size = QSize(6, 4))
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QByteArray rtfpicture(const QByteArray &png)
 {

@@ -140,6 +140,8 @@ void TstarterForm::connectcommands()
     m_menu->implement(m_menu->Test1, this, &TstarterForm::Test1Click);
     m_menu->implement(m_menu->Resetposities1, this, &TstarterForm::Resetposities1Click);
     m_menu->implement(m_menu->Tekstopdracht1, this, &TstarterForm::Tekstopdracht1Click);
+    m_menu->implement(m_menu->Nieuw1, this, &TstarterForm::Nieuw1Click);
+    m_menu->implement(m_menu->Open1, this, &TstarterForm::Open1Click);
     m_menu->implement(m_menu->Bewaar1, this, &TstarterForm::Bewaar1Click);
     m_menu->implement(m_menu->Bewaarals1, this, &TstarterForm::Bewaarals1Click);
     connect(

@@ -115,6 +115,15 @@ public:
     void carryfontover();
     // The changed-guide question before closing; false keeps the window open.
     bool asksavechanges();
+    // "Nieuw": a new guide in place of the current one, without a question.
+    void Nieuw1Click();
+    // "Open": asks about unsaved changes, then reads the chosen guide in place of this one.
+    void Open1Click();
+    // Test seam: answers the open dialog with the returned name (empty: cancelled).
+    void setopendialog(std::function<QString(const QString &folder)> dialog)
+    {
+        m_opendialog = std::move(dialog);
+    }
     // "Bewaar": to the guide's full path, or "Bewaar als" when it has none.
     void Bewaar1Click();
     // "Bewaar als": asks a name, then writes the guide there.
@@ -186,6 +195,7 @@ private:
     TForm5 *m_form5 = nullptr;
     Trichviewform *m_richviewform = nullptr;
     std::function<QString(const QString &)> m_savedialog;
+    std::function<QString(const QString &)> m_opendialog;
     Platform *m_platform = nullptr;
     bool m_problemsfound = false;
 

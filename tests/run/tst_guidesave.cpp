@@ -138,6 +138,52 @@ private slots:
         QCOMPARE(MessageDialog::shown().size(), 1);
     }
 
+    // "Open" on a changed guide asks first: "Annuleer" keeps everything, "Nee" drops the change
+    // and reads the chosen guide, whose first item's text is then in the editor.
+    void openAsksAboutChanges()
+    {
+        const QString other = m_env.dir->filePath(QStringLiteral("ander.rto"));
+        QVERIFY(writeguideat(other, QStringLiteral("X,Y"), [](tstartplanning &guide) {
+            guide.root->children.first()->itemtext =
+                std::make_unique<tRVF>(QByteArray("{\\rtf1 Tekst van X}"));
+            guide.root->children.first()->itemtextisrtf = true;
+            guide.root->children.first()->hasitemtext = true;
+        }));
+        startwith("A");
+        m_form->setopendialog([&](const QString &) { return other; });
+        currentguide()->changed = true;
+        QVERIFY(m_form->menu()->Open1->isEnabled());
+
+        MessageDialog::clearshown();
+        MessageDialog::setNextAnswer(MessageDialog::Cancel);
+        m_form->menu()->Open1->trigger();
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QVERIFY(currentguide()->changed);
+        QCOMPARE(m_form->authoringtree()->topLevelItem(0)->text(0), QStringLiteral("A"));
+
+        MessageDialog::setNextAnswer(MessageDialog::No);
+        m_form->menu()->Open1->trigger();
+        QCOMPARE(currentguide()->fullpath, other);
+        QVERIFY(!currentguide()->changed);
+        QCOMPARE(m_form->authoringtree()->currentItem()->text(0), QStringLiteral("X"));
+        QCOMPARE(m_form->makepage()->itemtexteditor()->editor()->toPlainText(),
+            QStringLiteral("Tekst van X"));
+        QCOMPARE(filebytes().isEmpty(), false);
+    }
+
+    // "Nieuw" asks nothing and drops the change.
+    void newGuideDropsChanges()
+    {
+        startwith("A");
+        currentguide()->changed = true;
+        MessageDialog::clearshown();
+        m_form->menu()->Nieuw1->trigger();
+        QCOMPARE(MessageDialog::shown().size(), 0);
+        QVERIFY(!currentguide()->changed);
+        QVERIFY(currentguide()->fullpath.isEmpty());
+        QVERIFY(m_form->authoringtree()->topLevelItemCount() > 0);
+    }
+
 private:
     QString path() const { return m_env.dir->filePath(QStringLiteral("begin.rto")); }
     QByteArray filebytes() const

@@ -3,6 +3,7 @@
 #include "currentguide.h"
 #include "mainmenu.h"
 #include "testpage.h"
+#include "testpagetextpane.h"
 #include "treestate.h"
 
 #include "model/guidefile.h"
@@ -14,6 +15,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTreeWidget>
 
 namespace {
@@ -21,6 +23,66 @@ namespace {
 constexpr int titlelayoutflag = 2;
 constexpr int panelayoutflag = 9;
 } // namespace
+
+void TstarterForm::Nieuw1Click()
+{
+    afsluitenstarter();
+    showmainpage();
+    if (istestpageshown())
+        selecttab(0);
+    // No question: unsaved changes and the chain of parent guides go with the old guide.
+    treestate::cleartree(authoringtree());
+    treestate::cleartree(testtree());
+    CurrentGuide::replace(makenewguide());
+    updatelinkedguidecontrols();
+    treestate::vultreeview(authoringtree(), currentguide()->root);
+    prepareform();
+}
+
+void TstarterForm::Open1Click()
+{
+    afsluitenstarter();
+    if (tstartplanning *guide = currentguide(); guide && guide->changed) {
+        const MessageDialog::Button answer = MessageDialog::show(this, MessageDialog::Warning,
+            QStringLiteral("Bestand gewijzigd. Bestand bewaren? "),
+            MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel);
+        if (answer != MessageDialog::Yes && answer != MessageDialog::No)
+            return;
+        if (answer == MessageDialog::Yes) {
+            Bewaar1Click();
+            // A cancelled save dialog cancels the open too.
+            if (currentguide() && currentguide()->changed)
+                return;
+        }
+    }
+    QString path;
+    if (m_opendialog) {
+        path = m_opendialog(m_opendialogfolder);
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Open"), m_opendialogfolder,
+            QStringLiteral("Routellobestand(*.RTO *.rto)"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix(QStringLiteral("RTO"));
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
+    }
+    if (path.isEmpty())
+        return;
+    if (istestpageshown())
+        selecttab(0);
+    if (!openguide(path, QString()))
+        return;
+    m_opendialogfolder = QFileInfo(path).absolutePath();
+    m_testpage->textpane()->hide();
+    showmainpage();
+    treestate::vultreeview(authoringtree(), currentguide()->root);
+    clearitemlists();
+    prepareform();
+    if (QTreeWidgetItem *first = treestate::topnode(authoringtree()))
+        authoringtree()->setCurrentItem(first);
+    toonstarter();
+    paintagain();
+}
 
 void TstarterForm::Bewaar1Click()
 {

@@ -143,6 +143,7 @@ void TstarterForm::connectcommands()
     m_menu->implement(m_menu->Nieuw1, this, &TstarterForm::Nieuw1Click);
     m_menu->implement(m_menu->Open1, this, &TstarterForm::Open1Click);
     m_menu->implement(m_menu->Bewaar1, this, &TstarterForm::Bewaar1Click);
+    m_menu->Bewaar1->setShortcut(QKeySequence::Save);
     m_menu->implement(m_menu->Bewaarals1, this, &TstarterForm::Bewaarals1Click);
     connect(
         m_makepage->testfilesbutton(), &QAbstractButton::clicked, this, &TstarterForm::Test1Click);

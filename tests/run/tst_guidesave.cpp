@@ -54,7 +54,8 @@ private slots:
         editor->setTextCursor(cursor);
         m_form->makepage()->itemtexteditor()->actionBold->trigger();
         QVERIFY(m_form->menu()->Bewaar1->isEnabled());
-        m_form->menu()->Bewaar1->trigger();
+        // Ctrl+S while typing saves the guide, not the text on its own.
+        QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!currentguide()->changed);
 
         guidereadresult back = readguidefile(path());

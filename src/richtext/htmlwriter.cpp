@@ -1,5 +1,6 @@
 #include "htmlwriter.h"
 
+#include "cellside.h"
 #include "imagebytes.h"
 
 #include <QFont>
@@ -202,26 +203,19 @@ QString writer::cellstyle(const QTextTableCell &cell, const QTextTableFormat &ta
     struct side
     {
         const char *name;
-        int width, style, brush;
+        cellborder which;
     };
-    static const side sides[] = {
-        {"border-top", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
-            QTextFormat::TableCellTopBorderBrush},
-        {"border-right", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
-            QTextFormat::TableCellRightBorderBrush},
-        {"border-bottom", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
-            QTextFormat::TableCellBottomBorderBrush},
-        {"border-left", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
-            QTextFormat::TableCellLeftBorderBrush},
-    };
+    static const side sides[] = {{"border-top", bordertop}, {"border-right", borderright},
+        {"border-bottom", borderbottom}, {"border-left", borderleft}};
     const QTextCharFormat f = cell.format();
     QString css;
     for (const side &s : sides) {
-        const double width = f.hasProperty(s.width) ? f.doubleProperty(s.width) : table.border();
-        const int style = f.hasProperty(s.style) ? f.intProperty(s.style) : int(table.borderStyle());
-        const QBrush brush = f.hasProperty(s.brush) ? f.brushProperty(s.brush) : table.borderBrush();
+        const sideborder border = bordershown(f, table, cellsideof(s.which));
+        const double width = border.width;
+        const int style = border.style;
+        const QBrush &brush = border.brush;
         css += QLatin1String(s.name);
-        if (!(width > 0) || style == QTextFrameFormat::BorderStyle_None) {
+        if (!border.shown()) {
             css += QLatin1String(":none;");
             continue;
         }

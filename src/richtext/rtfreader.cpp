@@ -1,5 +1,6 @@
 #include "rtfreader.h"
 
+#include "cellside.h"
 #include "codepage.h"
 #include "documentbuilder.h"
 #include "cleanedhref.h"
@@ -1020,17 +1021,9 @@ void parser::listword(rtfkeyword k, int param)
 
 void parser::borderword(rtfkeyword k, bool hasparam, int param)
 {
-    struct sideproperties
-    {
-        int width, style, brush;
-    };
-    static const sideproperties properties[] = {
-        {0, 0, 0},
-        {QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle, QTextFormat::TableCellTopBorderBrush},
-        {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle, QTextFormat::TableCellLeftBorderBrush},
-        {QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle, QTextFormat::TableCellBottomBorderBrush},
-        {QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle, QTextFormat::TableCellRightBorderBrush},
-    };
+    // Indexed by borderside: none, top, left, bottom, right.
+    static const cellside properties[] = {cellside {0, 0, 0, 0}, cellsideof(bordertop),
+        cellsideof(borderleft), cellsideof(borderbottom), cellsideof(borderright)};
     QTextTableCellFormat &look = m_nextcell.look;
     const auto style = [&](QTextFrameFormat::BorderStyle s) {
         look.setProperty(properties[int(m_side)].style, int(s));
@@ -1065,7 +1058,7 @@ void parser::borderword(rtfkeyword k, bool hasparam, int param)
     }
     if (m_side == borderside::none)
         return;
-    const sideproperties &p = properties[int(m_side)];
+    const cellside &p = properties[int(m_side)];
     switch (k) {
     case rtfkeyword::brdrw:
         if (hasparam)

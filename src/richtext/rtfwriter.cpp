@@ -1,5 +1,6 @@
 #include "rtfwriter.h"
 
+#include "cellside.h"
 #include "editorstylesheet.h"
 #include "imagebytes.h"
 #include "textproperties.h"
@@ -477,25 +478,18 @@ void writer::cellborders(const QTextTableCell &cell, const QTextTableFormat &tab
     struct side
     {
         const char *word;
-        int width, style, brush;
+        cellborder which;
     };
-    static const side sides[] = {
-        {"\\clbrdrt", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
-            QTextFormat::TableCellTopBorderBrush},
-        {"\\clbrdrl", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
-            QTextFormat::TableCellLeftBorderBrush},
-        {"\\clbrdrb", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
-            QTextFormat::TableCellBottomBorderBrush},
-        {"\\clbrdrr", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
-            QTextFormat::TableCellRightBorderBrush},
-    };
+    static const side sides[] = {{"\\clbrdrt", bordertop}, {"\\clbrdrl", borderleft},
+        {"\\clbrdrb", borderbottom}, {"\\clbrdrr", borderright}};
     const QTextCharFormat f = cell.format();
     for (const side &s : sides) {
-        const double width = f.hasProperty(s.width) ? f.doubleProperty(s.width) : table.border();
-        const int style = f.hasProperty(s.style) ? f.intProperty(s.style) : int(table.borderStyle());
-        const QBrush brush = f.hasProperty(s.brush) ? f.brushProperty(s.brush) : table.borderBrush();
+        const sideborder border = bordershown(f, table, cellsideof(s.which));
+        const double width = border.width;
+        const int style = border.style;
+        const QBrush &brush = border.brush;
         m_out.append(s.word);
-        if (!(width > 0) || style == QTextFrameFormat::BorderStyle_None) {
+        if (!border.shown()) {
             m_out.append("\\brdrnone");
             continue;
         }

@@ -161,34 +161,9 @@ QTextCharFormat newcellformat(const QTextTableCell &neighbour)
     return f;
 }
 
-struct sideproperties
-{
-    int side;
-    int width;
-    int style;
-    int brush;
-};
+const cellborder sides[] = {borderleft, borderright, bordertop, borderbottom};
 
-const sideproperties sides[] = {
-    {borderleft, QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle,
-        QTextFormat::TableCellLeftBorderBrush},
-    {borderright, QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle,
-        QTextFormat::TableCellRightBorderBrush},
-    {bordertop, QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle,
-        QTextFormat::TableCellTopBorderBrush},
-    {borderbottom, QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle,
-        QTextFormat::TableCellBottomBorderBrush},
-};
-
-// A side that the cell does not set shows the table's border, as the layout draws it.
-bool sideshown(const QTextFormat &cell, const QTextTableFormat &table, const sideproperties &p)
-{
-    const double width = cell.hasProperty(p.width) ? cell.doubleProperty(p.width) : table.border();
-    const int style = cell.hasProperty(p.style) ? cell.intProperty(p.style) : int(table.borderStyle());
-    return width > 0 && style != QTextFrameFormat::BorderStyle_None;
-}
-
-void setside(QTextFormat &cell, const sideproperties &p, bool shown)
+void setside(QTextFormat &cell, const cellside &p, bool shown)
 {
     if (!shown) {
         cell.setProperty(p.width, 0.0);
@@ -214,9 +189,9 @@ bool setborders(QTextCursor &cursor, int which, bool shown)
     cursor.beginEditBlock();
     for (QTextTableCell cell : selectedcells(cursor, table)) {
         QTextCharFormat f = cell.format();
-        for (const sideproperties &p : sides)
-            if (which & p.side)
-                setside(f, p, shown);
+        for (cellborder side : sides)
+            if (which & side)
+                setside(f, cellsideof(side), shown);
         cell.setFormat(f);
     }
     cursor.endEditBlock();
@@ -357,8 +332,8 @@ QTextTable *inserttable(QTextCursor &cursor, int rows, int columns)
         for (int c = 0; c < columns; ++c) {
             QTextTableCell cell = table->cellAt(r, c);
             QTextCharFormat f = cell.format();
-            for (const sideproperties &p : sides)
-                setside(f, p, true);
+            for (cellborder side : sides)
+                setside(f, cellsideof(side), true);
             cell.setFormat(f);
         }
     }
@@ -549,8 +524,8 @@ bool cellbordershown(const QTextCursor &cursor, int which)
     const QTextTableFormat tf = table->format();
     for (const QTextTableCell &cell : cells) {
         const QTextCharFormat f = cell.format();
-        for (const sideproperties &p : sides)
-            if ((which & p.side) && !sideshown(f, tf, p))
+        for (cellborder side : sides)
+            if ((which & side) && !bordershown(f, tf, cellsideof(side)).shown())
                 return false;
     }
     return true;

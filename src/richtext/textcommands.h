@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cellside.h"
+
 #include <QColor>
 #include <QString>
 
@@ -36,8 +38,6 @@ bool mergecells(QTextCursor &cursor);
 // A merged cell back to single cells.
 bool splitcells(QTextCursor &cursor);
 
-enum cellborder { borderleft = 1, borderright = 2, bordertop = 4, borderbottom = 8,
-    borderall = 15 };
 // Shows the side(s) on every selected cell, or hides them when they are all shown.
 bool togglecellborder(QTextCursor &cursor, int sides);
 bool clearcellborders(QTextCursor &cursor);

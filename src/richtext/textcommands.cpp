@@ -407,40 +407,49 @@ bool deletetable(QTextCursor &cursor)
     return true;
 }
 
+// The rows (or columns) that hold selected cells, for the delete commands: false without a
+// table or a selection in it.
+bool selectedlines(const QTextCursor &cursor, bool rows, QTextTable **table, int *first, int *last)
+{
+    *table = cursor.currentTable();
+    if (!*table)
+        return false;
+    const cellrange range = selectedrange(cursor, *table);
+    *first = rows ? range.firstrow : range.firstcolumn;
+    *last = rows ? range.lastrow : range.lastcolumn;
+    return *last >= *first;
+}
+
 bool deleterows(QTextCursor &cursor)
 {
-    QTextTable *table = cursor.currentTable();
-    if (!table)
+    QTextTable *table = nullptr;
+    int first = 0, last = -1;
+    if (!selectedlines(cursor, true, &table, &first, &last))
         return false;
-    const cellrange range = selectedrange(cursor, table);
-    if (range.lastrow < range.firstrow)
-        return false;
-    if (range.firstrow == 0 && range.lastrow >= table->rows() - 1)
+    if (first == 0 && last >= table->rows() - 1)
         return deletetable(cursor);
     cursor.beginEditBlock();
-    removelines(table, true, range.firstrow, range.lastrow - range.firstrow + 1);
+    removelines(table, true, first, last - first + 1);
     cursor.endEditBlock();
     return true;
 }
 
 bool deletecolumns(QTextCursor &cursor)
 {
-    QTextTable *table = cursor.currentTable();
-    if (!table)
+    QTextTable *table = nullptr;
+    int first = 0, last = -1;
+    if (!selectedlines(cursor, false, &table, &first, &last))
         return false;
-    const cellrange range = selectedrange(cursor, table);
-    if (range.lastcolumn < range.firstcolumn)
-        return false;
-    if (range.firstcolumn == 0 && range.lastcolumn >= table->columns() - 1)
+    if (first == 0 && last >= table->columns() - 1)
         return deletetable(cursor);
     cursor.beginEditBlock();
     QTextTableFormat tf = table->format();
     QList<QTextLength> widths = tf.columnWidthConstraints();
-    removelines(table, false, range.firstcolumn, range.lastcolumn - range.firstcolumn + 1);
+    removelines(table, false, first, last - first + 1);
     if (!widths.isEmpty()) {
-        if (range.firstcolumn < widths.size())
-            widths.erase(widths.begin() + range.firstcolumn,
-                widths.begin() + std::min<qsizetype>(widths.size(), range.lastcolumn + 1));
+        if (first < widths.size())
+            widths.erase(widths.begin() + first,
+                widths.begin() + std::min<qsizetype>(widths.size(), last + 1));
         // Percentages of the columns left are scaled to fill the table again.
         double total = 0;
         for (const QTextLength &w : widths)

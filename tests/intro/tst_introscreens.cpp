@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include <cstdio>
 
 namespace
 {
@@ -27,10 +26,7 @@ int childmain(int argc, char **argv, const QString &path)
         return 2;
     intro.repaint();
     QTest::qWait(200);
-    const QPixmap screen = intro.screen()->grabWindow(0);
-    const int result = screen.save(path) ? 0 : 1;
-    std::printf("%d %d\n", intro.width(), intro.height());
-    return result;
+    return savescreenshot(intro.screen(), intro.size(), path);
 }
 
 } // namespace
@@ -42,22 +38,13 @@ class tst_introscreens : public QObject
     Q_OBJECT
 
 private slots:
-    void screens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("800 x 600") << QSize(800, 600);
-        QTest::newRow("1024 x 768") << QSize(1024, 768);
-        QTest::newRow("1600 x 1200") << QSize(1600, 1200);
-    }
+    void screens_data() { addscreensizes(); }
     void screens()
     {
         QFETCH(QSize, screen);
         if (!hasvirtualscreen())
             QSKIP("xvfb-run and Xvfb are needed for the screen test");
-        const QString path = QDir(QCoreApplication::applicationDirPath())
-                                 .filePath(QStringLiteral("intro-xvfb-%1x%2.png")
-                                               .arg(screen.width())
-                                               .arg(screen.height()));
+        const QString path = screenshotpath("intro", screen);
         QFile::remove(path);
 
         const virtualscreenrun child = runonvirtualscreen(screen, shotvariable, path);

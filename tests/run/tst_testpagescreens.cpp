@@ -8,7 +8,6 @@
 #include <QTabBar>
 #include <QTest>
 
-#include <cstdio>
 
 namespace {
 
@@ -34,10 +33,7 @@ int childmain(int argc, char **argv, const QString &path)
     form.tabbar()->setCurrentIndex(1);
     QTest::qWait(300);
     form.repaint();
-    const QPixmap screen = form.screen()->grabWindow(0);
-    const int result = screen.save(path) ? 0 : 1;
-    std::printf("%d %d\n", form.width(), form.height());
-    return result;
+    return savescreenshot(form.screen(), form.size(), path);
 }
 
 } // namespace
@@ -49,20 +45,13 @@ class tst_testpagescreens : public QObject
     Q_OBJECT
 
 private slots:
-    void screens_data()
-    {
-        QTest::addColumn<QSize>("screen");
-        QTest::newRow("800 x 600") << QSize(800, 600);
-        QTest::newRow("1024 x 768") << QSize(1024, 768);
-        QTest::newRow("1600 x 1200") << QSize(1600, 1200);
-    }
+    void screens_data() { addscreensizes(); }
     void screens()
     {
         QFETCH(QSize, screen);
         if (!hasvirtualscreen())
             QSKIP("xvfb-run and Xvfb are needed for the screen test");
-        const QString path = QDir(QCoreApplication::applicationDirPath())
-                                 .filePath(QStringLiteral("testpage-xvfb-%1x%2.png").arg(screen.width()).arg(screen.height()));
+        const QString path = screenshotpath("testpage", screen);
         QFile::remove(path);
 
         QTemporaryDir program; // an empty program folder: default settings

@@ -5,10 +5,13 @@
 // current folder and program folder put back afterwards.
 
 #include "model/settings.h"
+#include "platform/platform.h"
+#include "run/tstarterform.h"
 #include "widgets/messagedialog.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -29,6 +32,19 @@ struct mainwindowtest
         const QString program = programsub.isEmpty() ? dir->path() : dir->filePath(programsub);
         setprogramfolder(program);
         return dir->isValid() && QDir().mkpath(program);
+    }
+    // The main window on `arguments` (none: the program folder's begin*.rto) at `size`, with
+    // `platform` in place of the desktop when given, after its first activation.
+    static void showform(std::unique_ptr<TstarterForm> &form, const QStringList &arguments,
+        QSize size, Platform *platform = nullptr)
+    {
+        form = std::make_unique<TstarterForm>(arguments);
+        if (platform)
+            form->setplatform(platform);
+        form->resize(size);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(form->firstactivationdone());
     }
     void end()
     {

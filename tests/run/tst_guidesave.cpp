@@ -195,11 +195,7 @@ private:
     void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
     {
         QVERIFY(writeguideat(path(), shape, adjust));
-        m_form = std::make_unique<TstarterForm>();
-        m_form->resize(900, 600);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        QTRY_VERIFY(m_form->firstactivationdone());
+        mainwindowtest::showform(m_form, {}, QSize(900, 600));
     }
     void select(const QString &caption)
     {

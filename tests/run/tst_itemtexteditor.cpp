@@ -482,11 +482,7 @@ private:
     void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
     {
         QVERIFY(writeguideat(m_env.dir->filePath("begin.rto"), shape, adjust));
-        m_form = std::make_unique<TstarterForm>();
-        m_form->resize(900, 600);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        QTRY_VERIFY(m_form->firstactivationdone());
+        mainwindowtest::showform(m_form, {}, QSize(900, 600));
     }
     ItemTextEditor *texteditor() const { return m_form->makepage()->itemtexteditor(); }
     QTreeWidgetItem *node(const QString &caption) const

@@ -396,12 +396,7 @@ private:
     {
         const QString path = m_env.dir->filePath(name);
         QVERIFY(writeguideat(path, shape, adjust));
-        m_form = std::make_unique<TstarterForm>(QStringList { path });
-        m_form->setplatform(&m_fake);
-        m_form->resize(900, 500);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        QTRY_VERIFY(m_form->firstactivationdone());
+        mainwindowtest::showform(m_form, { path }, QSize(900, 500), &m_fake);
         m_form->selecttab(1);
         QVERIFY(m_form->istestpageshown());
         QVERIFY(MessageDialog::shown().isEmpty());

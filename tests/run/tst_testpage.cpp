@@ -574,12 +574,7 @@ private:
             if (adjust)
                 adjust(g);
         }));
-        m_form = std::make_unique<TstarterForm>(QStringList { path });
-        m_form->setplatform(&m_fake);
-        m_form->resize(1000, 700);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        QTRY_VERIFY(m_form->firstactivationdone());
+        mainwindowtest::showform(m_form, { path }, QSize(1000, 700), &m_fake);
         m_form->selecttab(1);
         QVERIFY(m_form->istestpageshown());
         QVERIFY(MessageDialog::shown().isEmpty());

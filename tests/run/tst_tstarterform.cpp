@@ -297,11 +297,7 @@ private:
             if (adjust)
                 adjust(g);
         }));
-        m_form = std::make_unique<TstarterForm>();
-        m_form->resize(900, 420);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        QTRY_VERIFY(m_form->firstactivationdone());
+        mainwindowtest::showform(m_form, {}, QSize(900, 420));
         QVERIFY(!m_form->isfrontpageshown());
     }
 

@@ -24,6 +24,18 @@ namespace richtext {
 
 namespace {
 
+// A name as a font table or style sheet entry can hold it: a ';' would end the entry early
+// and control characters are not written, so both go; readers drop a name left blank.
+QString tablename(const QString &name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name)
+        if (c.unicode() >= 0x20 && c != QLatin1Char(';') && c != QChar::ObjectReplacementCharacter)
+            out += c;
+    return out.trimmed();
+}
+
 // Our character style n is \cs(n + csoffset): \s numbers belong to the paragraph styles.
 constexpr int csoffset = 10;
 // Table width when the table sets none, in twips (16 cm).
@@ -102,7 +114,7 @@ QString writer::family(const QTextCharFormat &f) const
 
 int writer::fontindex(const QTextCharFormat &f)
 {
-    const QString name = family(f);
+    const QString name = tablename(family(f));
     qsizetype i = m_fonts.indexOf(name);
     if (i < 0) {
         m_fonts.append(name);
@@ -134,11 +146,11 @@ void writer::collect()
     if (paranames.isEmpty())
         paranames = sheet.parastylenames();
     for (int i = 0; i < textnames.size(); ++i)
-        if (!textnames[i].isEmpty())
-            m_textstyles.insert(i, textnames[i]);
+        if (const QString name = tablename(textnames[i]); !name.isEmpty())
+            m_textstyles.insert(i, name);
     for (int i = 0; i < paranames.size(); ++i)
-        if (!paranames[i].isEmpty())
-            m_parastyles.insert(i, paranames[i]);
+        if (const QString name = tablename(paranames[i]); !name.isEmpty())
+            m_parastyles.insert(i, name);
     m_fonts.append(QStringLiteral("Arial"));
     // The style sheet names the colours of the editor's styles.
     for (const textstyle &t : editorstylesheet::editor().text)

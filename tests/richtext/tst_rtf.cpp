@@ -81,6 +81,8 @@ class tst_rtf : public QObject
 
 private slots:
     void roundtripstylesandlinks();
+    void roundtripoddstylenames_data();
+    void roundtripoddstylenames();
     void roundtripformats_data();
     void roundtripformats();
     void roundtripparagraphs();
@@ -130,6 +132,40 @@ void tst_rtf::roundtripstylesandlinks()
         QStringLiteral("x|9"), QStringLiteral("¶")}));
     QCOMPARE(back->lastBlock().blockFormat().intProperty(parastyleproperty), 7);
     QCOMPARE(back->property(textstylenamesproperty).toStringList().value(4), QStringLiteral("Jump 1"));
+}
+
+// Names a style sheet entry cannot hold as they are (found by fuzzing: a name of control
+// characters was written blank, and the style was lost on reading back).
+void tst_rtf::roundtripoddstylenames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("control characters") << QStringLiteral("\x01\x0e") << QStringLiteral("Style 2");
+    QTest::newRow("blank") << QStringLiteral("  ") << QStringLiteral("Style 2");
+    QTest::newRow("semicolon") << QStringLiteral(";") << QStringLiteral("Style 2");
+    QTest::newRow("semicolon inside") << QStringLiteral("a;b\x02") << QStringLiteral("ab");
+}
+
+void tst_rtf::roundtripoddstylenames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QTextDocument doc;
+    QStringList names(3);
+    names[2] = name;
+    doc.setProperty(parastylenamesproperty, names);
+    doc.setProperty(textstylenamesproperty, names);
+    QTextBlockFormat para;
+    para.setProperty(parastyleproperty, 2);
+    QTextCursor(&doc).setBlockFormat(para);
+    QTextCursor(&doc).insertText(QStringLiteral("x"), styled(2));
+
+    QScopedPointer<QTextDocument> back(readback(doc, nullptr));
+    QVERIFY(back);
+    QCOMPARE(back->firstBlock().blockFormat().intProperty(parastyleproperty), 2);
+    QCOMPARE(runs(*back).value(0), QStringLiteral("x|2"));
+    QCOMPARE(back->property(parastylenamesproperty).toStringList().value(2), expected);
+    QCOMPARE(back->property(textstylenamesproperty).toStringList().value(2), expected);
 }
 
 void tst_rtf::roundtripformats_data()

@@ -356,6 +356,11 @@ void documentbuilder::buildtable()
     if (m_cursor.block().length() == 1 && previous.isValid() && !QTextCursor(previous).currentTable())
         m_cursor.deletePreviousChar();
     QTextTable *table = m_cursor.insertTable(int(m_rows.size()), columns, tableformat);
+    // Merged while still empty: merging moves the covered cells' paragraphs, and the
+    // paragraph next to a moved one can lose its format.
+    for (const placed &p : cells)
+        if (p.rowspan > 1 || p.colspan > 1)
+            table->mergeCells(p.row, p.column, p.rowspan, p.colspan);
     for (const placed &p : cells) {
         QTextCursor c = table->cellAt(p.row, p.column).firstCursorPosition();
         c.insertFragment(fragment(p.content));
@@ -364,10 +369,9 @@ void documentbuilder::buildtable()
         const QTextBlock source = m_scratch->findBlock(p.content.start);
         if (source.textList())
             firstlistitem(table->cellAt(p.row, p.column), source, m_scratch->findBlock(p.content.end));
+        else // the fragment's first paragraph joins the cell's own and would take its format
+            table->cellAt(p.row, p.column).firstCursorPosition().setBlockFormat(source.blockFormat());
     }
-    for (const placed &p : cells)
-        if (p.rowspan > 1 || p.colspan > 1)
-            table->mergeCells(p.row, p.column, p.rowspan, p.colspan);
     if (bordered) {
         for (const placed &p : cells) {
             QTextTableCell cell = table->cellAt(p.row, p.column);

@@ -96,6 +96,7 @@ private slots:
     void readforeignstyles();
     void readpicturekinds();
     void readmergedtable();
+    void cellparagraphformats();
     void truncatedeverywhere();
     void damagedinput_data();
     void damagedinput();
@@ -531,6 +532,40 @@ void tst_rtf::readmergedtable()
     QCOMPARE(table->cellAt(1, 0).columnSpan(), 2);
     QCOMPARE(table->cellAt(1, 2).firstCursorPosition().block().text(), QStringLiteral("f"));
     QCOMPARE(doc.lastBlock().text(), QStringLiteral("na"));
+}
+
+void tst_rtf::cellparagraphformats()
+{
+    // Every paragraph of a cell keeps its alignment, the first included, beside a merged
+    // cell too; a merged cell gains no paragraphs. Read, then read back our own writing.
+    const QByteArray rtf = "{\\rtf1 \\trowd\\clvmgf\\cellx1000\\cellx2000 "
+                           "\\pard\\intbl\\qc a\\cell\\pard\\intbl\\qc b\\par\\pard\\intbl\\qr c\\cell\\row"
+                           "\\trowd\\clvmrg\\cellx1000\\cellx2000 \\pard\\intbl\\cell\\pard\\intbl\\qc \\cell\\row}";
+    QTextDocument doc;
+    QVERIFY(rtfreader::read(rtf, &doc));
+    QScopedPointer<QTextDocument> back(readback(doc, nullptr));
+    QVERIFY(back);
+    for (QTextDocument *d : {&doc, back.data()}) {
+        QTextTable *table = qobject_cast<QTextTable *>(d->rootFrame()->childFrames().value(0));
+        QVERIFY(table);
+        QCOMPARE(table->cellAt(0, 0).rowSpan(), 2);
+        QStringList seen;
+        for (int r = 0; r < 2; ++r) {
+            for (int col = 0; col < 2; ++col) {
+                const QTextTableCell cell = table->cellAt(r, col);
+                if (cell.row() != r)
+                    continue;
+                for (QTextBlock b = cell.firstCursorPosition().block();
+                     b.isValid() && b.position() <= cell.lastCursorPosition().position(); b = b.next()) {
+                    const Qt::Alignment a = b.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+                    seen << b.text() + (a == Qt::AlignHCenter ? QStringLiteral(":c")
+                                        : a == Qt::AlignRight ? QStringLiteral(":r") : QStringLiteral(":l"));
+                }
+            }
+        }
+        QCOMPARE(seen, (QStringList{QStringLiteral("a:c"), QStringLiteral("b:c"), QStringLiteral("c:r"),
+                                    QStringLiteral(":c")}));
+    }
 }
 
 void tst_rtf::truncatedeverywhere()

@@ -15,12 +15,17 @@ namespace richtext {
 
 namespace {
 
-struct imagerun
+QString freshpicturename()
 {
-    int position;
-    int length;
-    QTextImageFormat format;
-};
+    return QStringLiteral("routello-picture-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QVariant picture(const QTextDocument &doc, const QString &name)
+{
+    return doc.resource(QTextDocument::ImageResource, QUrl(name));
+}
+
+} // namespace
 
 QVector<imagerun> imagesof(const QTextDocument &doc)
 {
@@ -35,11 +40,6 @@ QVector<imagerun> imagesof(const QTextDocument &doc)
     return images;
 }
 
-QString freshpicturename()
-{
-    return QStringLiteral("routello-picture-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
 QTextCursor selectrun(QTextDocument *doc, const imagerun &run)
 {
     QTextCursor c(doc);
@@ -47,13 +47,6 @@ QTextCursor selectrun(QTextDocument *doc, const imagerun &run)
     c.setPosition(run.position + run.length, QTextCursor::KeepAnchor);
     return c;
 }
-
-QVariant picture(const QTextDocument &doc, const QString &name)
-{
-    return doc.resource(QTextDocument::ImageResource, QUrl(name));
-}
-
-} // namespace
 
 void insertdocument(QTextCursor &cursor, QTextDocument *source)
 {

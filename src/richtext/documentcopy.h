@@ -1,14 +1,28 @@
 #pragma once
 
 #include <QString>
+#include <QTextFormat>
+#include <QVector>
 
-class QTextCharFormat;
 class QTextCursor;
 class QTextDocument;
 
 // Moving content between documents with its pictures: a fragment carries only the names of
 // its pictures, the pictures themselves live in the document's resources.
 namespace richtext {
+
+// One picture in a document: where it stands and its format (which names the resource).
+struct imagerun
+{
+    int position;
+    int length;
+    QTextImageFormat format;
+};
+
+// Every picture of `doc`, in document order.
+QVector<imagerun> imagesof(const QTextDocument &doc);
+// A cursor on `doc` that selects the picture.
+QTextCursor selectrun(QTextDocument *doc, const imagerun &run);
 
 // Inserts all of `source` at the cursor (replacing the selection) as one undo step. Its
 // pictures are added to the cursor's document under new names, so they never replace a

@@ -45,33 +45,6 @@ bool plausiblervf(const QByteArray &bytes)
     return integers >= 3;
 }
 
-// Reads at most maxdocumentbytes; `error` names the file when it cannot be read or is larger.
-bool readbounded(const QString &path, QByteArray *bytes, QString *error)
-{
-    // A folder, device or pipe is no document (and a pipe could keep the read waiting).
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        *error = QStringLiteral("Kan %1 niet lezen: het is geen bestand.").arg(path);
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Kan %1 niet lezen: %2").arg(path, file.errorString());
-        return false;
-    }
-    *bytes = file.read(maxdocumentbytes + 1);
-    if (bytes->size() > maxdocumentbytes) {
-        bytes->clear();
-        *error = QStringLiteral("%1 is te groot: meer dan %2 MB.").arg(path).arg(maxdocumentbytes >> 20);
-        return false;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Kan %1 niet lezen: %2").arg(path, file.errorString());
-        return false;
-    }
-    return true;
-}
-
 // Text holds no zero characters and hardly any other control characters.
 bool looksbinary(const QString &text)
 {
@@ -87,6 +60,37 @@ bool looksbinary(const QString &text)
 }
 
 } // namespace
+
+bool readbounded(const QString &path, QByteArray *bytes, QString *error)
+{
+    // A folder, device or pipe is no document (and a pipe could keep the read waiting).
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        *error = QStringLiteral("Kan %1 niet lezen: het is geen bestand.").arg(path);
+        return false;
+    }
+    const QString toolarge = QStringLiteral("%1 is te groot: meer dan %2 MB.").arg(path).arg(maxdocumentbytes >> 20);
+    if (info.size() > maxdocumentbytes) {
+        *error = toolarge;
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Kan %1 niet lezen: %2").arg(path, file.errorString());
+        return false;
+    }
+    *bytes = file.read(maxdocumentbytes + 1);
+    if (bytes->size() > maxdocumentbytes) {
+        bytes->clear();
+        *error = toolarge; // it grew while being read
+        return false;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("Kan %1 niet lezen: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
 
 bool readrichtext(const QByteArray &bytes, QTextDocument *doc, fileformat *format)
 {
@@ -175,12 +179,19 @@ bool insertpicturefile(QTextCursor &cursor, const QString &path, QString *error)
     QByteArray bytes;
     if (!readbounded(path, &bytes, error))
         return false;
-    scratchdocument picture;
-    documentbuilder builder(&picture);
-    if (!builder.picture(bytes, QSizeF(), QTextCharFormat())) {
+    if (!insertpicturebytes(cursor, bytes)) {
         *error = QStringLiteral("%1 is geen afbeelding.").arg(path);
         return false;
     }
+    return true;
+}
+
+bool insertpicturebytes(QTextCursor &cursor, const QByteArray &bytes)
+{
+    scratchdocument picture;
+    documentbuilder builder(&picture);
+    if (!builder.picture(bytes, QSizeF(), QTextCharFormat()))
+        return false;
     insertdocument(cursor, &picture);
     return true;
 }

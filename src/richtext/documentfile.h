@@ -33,7 +33,13 @@ bool exporthtml(const QTextDocument &doc, const QString &path, QString *error);
 // The name proposed by "save as": a document opened from anything but RTF is saved as RTF
 // beside it ("Brief.rvf" -> "Brief.rtf"); a new document gets "Untitled.rtf".
 QString proposedsavename(const QString &openedpath);
+// Reads a file of at most maxdocumentbytes; `error` names the file when it is no plain file,
+// cannot be read or is larger.
+bool readbounded(const QString &path, QByteArray *bytes, QString *error);
 // Inserts the picture in `path` at the cursor; false with `error` when it is no picture.
 bool insertpicturefile(QTextCursor &cursor, const QString &path, QString *error);
+// A picture from its file bytes at the cursor, by the readers' picture rules (bounded; JPEG
+// and PNG kept as they are, anything else stored as PNG). False when it is no picture.
+bool insertpicturebytes(QTextCursor &cursor, const QByteArray &bytes);
 
 } // namespace richtext

@@ -1,6 +1,5 @@
 #include "mimecontent.h"
 
-#include "cleanedhref.h"
 #include "documentbuilder.h"
 #include "documentcopy.h"
 #include "documentfile.h"
@@ -9,10 +8,10 @@
 #include "plaintext.h"
 #include "rtfwriter.h"
 #include "scratchdocument.h"
+#include "textcommands.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
@@ -92,42 +91,6 @@ bool insertrich(QTextCursor &cursor, const QMimeData &data, const QStringList &t
     return false;
 }
 
-// The cursor's character format for text typed or pasted next to it: never a picture's
-// format, and never the continuation of a link.
-QTextCharFormat textformat(const QTextCursor &cursor)
-{
-    QTextCharFormat format = cursor.charFormat();
-    for (int property : {int(QTextFormat::ObjectType), int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
-                         int(QTextFormat::ImageHeight), int(QTextFormat::ImageQuality), int(QTextFormat::AnchorHref),
-                         int(QTextFormat::AnchorName), int(QTextFormat::IsAnchor)})
-        format.clearProperty(property);
-    return format;
-}
-
-void insertlink(QTextCursor &cursor, const QString &text, const QString &target, const QTextCharFormat &linkstyle)
-{
-    const QTextCharFormat plain = textformat(cursor);
-    QTextCharFormat link = plain;
-    link.merge(linkstyle);
-    link.setAnchor(true);
-    link.setAnchorHref(cleanedhref(target));
-    insertplaintext(cursor, text, link);
-    // Typing on after the link gives text, not more link.
-    cursor.setCharFormat(plain);
-}
-
-// A picture from its bytes, through the readers' own picture rules (bounded, JPEG and PNG
-// kept as they are, anything else stored as PNG).
-bool insertpicturebytes(QTextCursor &cursor, const QByteArray &bytes)
-{
-    scratchdocument doc;
-    documentbuilder builder(&doc);
-    if (!builder.picture(bytes, QSizeF(), QTextCharFormat()))
-        return false;
-    insertdocument(cursor, &doc);
-    return true;
-}
-
 bool insertpicture(QTextCursor &cursor, const QMimeData &data)
 {
     for (const QString &type : picturetypes()) {
@@ -176,36 +139,21 @@ QByteArray dataaddress(const QString &name)
 // (on the web, on disk) is left out, since nothing is fetched. Returns how many were left out.
 int takehtmlpictures(QTextDocument *doc, const QTextDocument &target)
 {
-    struct run
-    {
-        int position, length;
-        QTextImageFormat format;
-    };
-    const auto imagesof = [](const QTextDocument &d) {
-        QVector<run> images;
-        for (QTextBlock block = d.begin(); block.isValid(); block = block.next())
-            for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat())
-                    images.append({it.fragment().position(), it.fragment().length(), it.fragment().charFormat().toImageFormat()});
-        return images;
-    };
     QSet<QString> own;
-    for (const run &r : imagesof(target))
+    for (const imagerun &r : imagesof(target))
         own.insert(r.format.name());
-    const QVector<run> images = imagesof(*doc);
+    const QVector<imagerun> images = imagesof(*doc);
     int leftout = 0;
     int taken = 0;
     for (auto it = images.crbegin(); it != images.crend(); ++it) {
-        QTextCursor c(doc);
-        c.setPosition(it->position);
-        c.setPosition(it->position + it->length, QTextCursor::KeepAnchor);
-        scratchdocument picture;
-        documentbuilder builder(&picture);
         if (own.contains(it->format.name())) {
             const QUrl name(it->format.name());
             doc->addResource(QTextDocument::ImageResource, name, target.resource(QTextDocument::ImageResource, name));
             continue;
         }
+        QTextCursor c = selectrun(doc, *it);
+        scratchdocument picture;
+        documentbuilder builder(&picture);
         const QByteArray bytes = dataaddress(it->format.name());
         if (bytes.isEmpty() || !builder.picture(bytes, QSizeF(), QTextCharFormat())) {
             c.removeSelectedText();
@@ -288,9 +236,9 @@ bool inserthtml(QTextCursor &cursor, const QMimeData &data)
 void insertfile(QTextCursor &cursor, const QString &path, const QTextCharFormat &linkstyle)
 {
     const QFileInfo info(path);
-    QFile file(path);
-    if (info.isFile() && info.size() <= maxdocumentbytes && file.open(QIODevice::ReadOnly)) {
-        const QByteArray bytes = file.read(maxdocumentbytes);
+    QByteArray bytes;
+    QString unreadable; // such a file arrives as a link
+    if (readbounded(path, &bytes, &unreadable)) {
         if (insertpicturebytes(cursor, bytes))
             return;
         scratchdocument doc;
@@ -332,7 +280,7 @@ bool inserttext(QTextCursor &cursor, const QMimeData &data)
     if (!data.hasText())
         return false;
     const QString text = data.text();
-    return text.size() <= maxdocumentbytes && insertplaintext(cursor, text, textformat(cursor));
+    return text.size() <= maxdocumentbytes && insertplaintext(cursor, text, typingformat(cursor));
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "textcommands.h"
 
+#include "cleanedhref.h"
+#include "documentcopy.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -540,22 +543,29 @@ bool cellbordershown(const QTextCursor &cursor, int which)
     return true;
 }
 
+QTextCharFormat typingformat(const QTextCursor &cursor)
+{
+    QTextCharFormat format = cursor.charFormat();
+    for (int property : {int(QTextFormat::ObjectType), int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
+                         int(QTextFormat::ImageHeight), int(QTextFormat::ImageQuality), int(QTextFormat::AnchorHref),
+                         int(QTextFormat::AnchorName), int(QTextFormat::IsAnchor)})
+        format.clearProperty(property);
+    return format;
+}
+
 void insertlink(QTextCursor &cursor, const QString &text, const QString &target,
     const QTextCharFormat &linkstyle)
 {
-    if (target.isEmpty())
+    const QString href = cleanedhref(target);
+    if (href.isEmpty())
         return;
-    // Typing after the link goes on in the format from before it, never in the link.
-    QTextCharFormat before = cursor.charFormat();
-    before.setAnchor(false);
-    before.clearProperty(QTextFormat::AnchorHref);
-    before.clearProperty(QTextFormat::AnchorName);
+    const QTextCharFormat before = typingformat(cursor);
     QTextCharFormat link = before;
     link.merge(linkstyle);
     link.setAnchor(true);
-    link.setAnchorHref(target);
+    link.setAnchorHref(href);
     cursor.beginEditBlock();
-    cursor.insertText(text.isEmpty() ? target : text, link);
+    insertplaintext(cursor, text.isEmpty() ? target : text, link);
     cursor.endEditBlock();
     cursor.setCharFormat(before);
 }

@@ -44,7 +44,12 @@ bool clearcellborders(QTextCursor &cursor);
 // True when every selected cell shows all of `sides`.
 bool cellbordershown(const QTextCursor &cursor, int sides);
 
-// A link: `text` in `linkstyle` with `target` as its anchor. An empty `text` shows the target.
+// The cursor's character format for text typed or inserted next to it: never a picture's
+// format, and never the continuation of a link.
+QTextCharFormat typingformat(const QTextCursor &cursor);
+
+// A link: `text` in `linkstyle` with `target` as its anchor (as the readers keep targets). An
+// empty `text` shows the target. Typing after it goes on in the format from before it.
 void insertlink(QTextCursor &cursor, const QString &text, const QString &target,
     const QTextCharFormat &linkstyle);
 // The target of the link at `position`, empty when there is none.

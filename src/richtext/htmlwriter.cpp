@@ -84,6 +84,14 @@ QString writer::style(const QTextCharFormat &f) const
     return css;
 }
 
+// Numbered lists are <ol>, bullet lists <ul>.
+bool isnumbered(const QTextList *list)
+{
+    const QTextListFormat::Style style = list->format().style();
+    return style != QTextListFormat::ListDisc && style != QTextListFormat::ListCircle
+        && style != QTextListFormat::ListSquare;
+}
+
 void writer::openlist(const QTextBlock &b)
 {
     const QTextList *list = b.textList();
@@ -94,11 +102,11 @@ void writer::openlist(const QTextBlock &b)
         return;
     m_list = list;
     const char *type = "decimal";
-    bool numbered = true;
+    const bool numbered = isnumbered(list);
     switch (list->format().style()) {
-    case QTextListFormat::ListDisc: type = "disc", numbered = false; break;
-    case QTextListFormat::ListCircle: type = "circle", numbered = false; break;
-    case QTextListFormat::ListSquare: type = "square", numbered = false; break;
+    case QTextListFormat::ListDisc: type = "disc"; break;
+    case QTextListFormat::ListCircle: type = "circle"; break;
+    case QTextListFormat::ListSquare: type = "square"; break;
     case QTextListFormat::ListLowerAlpha: type = "lower-alpha"; break;
     case QTextListFormat::ListUpperAlpha: type = "upper-alpha"; break;
     case QTextListFormat::ListLowerRoman: type = "lower-roman"; break;
@@ -117,10 +125,7 @@ void writer::closelist()
 {
     if (!m_list)
         return;
-    const QTextListFormat::Style style = m_list->format().style();
-    const bool numbered = style != QTextListFormat::ListDisc && style != QTextListFormat::ListCircle
-        && style != QTextListFormat::ListSquare;
-    m_out += QLatin1String(numbered ? "</ol>\n" : "</ul>\n");
+    m_out += QLatin1String(isnumbered(m_list) ? "</ol>\n" : "</ul>\n");
     m_list = nullptr;
 }
 

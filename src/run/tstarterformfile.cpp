@@ -41,20 +41,9 @@ void TstarterForm::Nieuw1Click()
 
 void TstarterForm::Open1Click()
 {
-    afsluitenstarter();
-    if (tstartplanning *guide = currentguide(); guide && guide->changed) {
-        const MessageDialog::Button answer = MessageDialog::show(this, MessageDialog::Warning,
-            QStringLiteral("Bestand gewijzigd. Bestand bewaren? "),
-            MessageDialog::Yes | MessageDialog::No | MessageDialog::Cancel);
-        if (answer != MessageDialog::Yes && answer != MessageDialog::No)
-            return;
-        if (answer == MessageDialog::Yes) {
-            Bewaar1Click();
-            // A cancelled save dialog cancels the open too.
-            if (currentguide() && currentguide()->changed)
-                return;
-        }
-    }
+    // A cancelled question or save dialog cancels the open too.
+    if (!asksavechanges())
+        return;
     QString path;
     if (m_opendialog) {
         path = m_opendialog(m_opendialogfolder);

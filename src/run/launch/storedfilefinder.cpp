@@ -80,10 +80,10 @@ bool storedfilefinder::exists(const QString &name, const QString &basefolder)
     std::replace(m_path.begin() + start, m_path.end(), '\\', '/');
     if (!needsfolding(m_path)) {
         const qsizetype slash = m_path.lastIndexOf('/');
-        folderstate &state = m_folders[slash == 0 ? QByteArray("/") : m_path.left(slash)];
+        const QByteArray folder = slash == 0 ? QByteArray("/") : m_path.left(slash);
+        folderstate &state = m_folders[folder];
         if (!state.listed && ++state.asked == listthreshold)
-            state.listed
-                = listingof(QFile::decodeName(slash == 0 ? QByteArray("/") : m_path.left(slash)));
+            state.listed = listingof(QFile::decodeName(folder));
         if (state.listed)
             return state.listed->isfile(QFile::decodeName(m_path.mid(slash + 1)));
         if (const kind found = lookup(m_path.constData()); found != kind::none)

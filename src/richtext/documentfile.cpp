@@ -128,27 +128,46 @@ bool decodetext(const QByteArray &bytes, QString *text)
     return true;
 }
 
-bool openfile(const QString &path, QTextDocument *doc, fileformat *format, QString *error)
+namespace {
+
+// The file's content by kind into `read`, which must be empty.
+bool readfile(const QString &path, QTextDocument *read, fileformat *format, QString *error)
 {
     QByteArray bytes;
     if (!readbounded(path, &bytes, error))
         return false;
+    if (readrichtext(bytes, read, format))
+        return true;
+    QString text;
+    if (!decodetext(bytes, &text)) {
+        *error = QStringLiteral("%1 is geen RTF-, RVF- of tekstbestand.").arg(path);
+        return false;
+    }
+    QTextCursor cursor(read);
+    insertplaintext(cursor, text, QTextCharFormat());
+    if (format)
+        *format = fileformat::text;
+    return true;
+}
+
+} // namespace
+
+bool openfile(const QString &path, QTextDocument *doc, fileformat *format, QString *error)
+{
     // Read aside first: a file that turns out unreadable leaves the document as it was.
     scratchdocument read;
-    fileformat found = fileformat::text;
-    if (!readrichtext(bytes, &read, &found)) {
-        QString text;
-        if (!decodetext(bytes, &text)) {
-            *error = QStringLiteral("%1 is geen RTF-, RVF- of tekstbestand.").arg(path);
-            return false;
-        }
-        QTextCursor cursor(&read);
-        insertplaintext(cursor, text, QTextCharFormat());
-        found = fileformat::text;
-    }
+    if (!readfile(path, &read, format, error))
+        return false;
     replacedocument(doc, read);
-    if (format)
-        *format = found;
+    return true;
+}
+
+bool insertdocumentfile(QTextCursor &cursor, const QString &path, QString *error)
+{
+    scratchdocument read;
+    if (!readfile(path, &read, nullptr, error))
+        return false;
+    insertdocument(cursor, &read);
     return true;
 }
 

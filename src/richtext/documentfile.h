@@ -27,6 +27,9 @@ bool decodetext(const QByteArray &bytes, QString *text);
 // Replaces `doc` with the file's content, unmodified and without undo history. `error` gets
 // a Dutch message naming the file; on failure `doc` is left as it was.
 bool openfile(const QString &path, QTextDocument *doc, fileformat *format, QString *error);
+// Inserts the file's content (RVF, RTF or text, as openfile reads it) at the cursor as one
+// undo step; `error` as for openfile.
+bool insertdocumentfile(QTextCursor &cursor, const QString &path, QString *error);
 // Saves as RTF; the old file stays whole when the write fails.
 bool savertf(const QTextDocument &doc, const QString &path, QString *error);
 bool exporthtml(const QTextDocument &doc, const QString &path, QString *error);

@@ -4,6 +4,7 @@
 #include "menudialogs.h"
 #include "richtext/documentcopy.h"
 #include "richtext/documentfile.h"
+#include "richtext/imagebytes.h"
 #include "richtext/itemtext.h"
 #include "richtext/mimecontent.h"
 #include "richtext/textcommands.h"
@@ -545,8 +546,7 @@ void MenuCommands::backgrounddialog()
         if (!colour.isValid())
             return;
     }
-    richtext::applybackground(doc, colour);
-    doc->setModified(true);
+    m_panel->setbackground(colour);
 }
 
 bool MenuCommands::setfillcolour(const QColor &colour)
@@ -588,11 +588,12 @@ void MenuCommands::objectproperties()
     QTextCursor picture = pictureat(cursor);
     if (!picture.isNull()) {
         QTextImageFormat format = picture.charFormat().toImageFormat();
-        const QImage image = m_editor->document()
-                                 ->resource(QTextDocument::ImageResource, QUrl(format.name()))
-                                 .value<QImage>();
-        const double width = format.width() > 0 ? format.width() : image.width();
-        const double height = format.height() > 0 ? format.height() : image.height();
+        // Pictures are kept as their file bytes; their own size comes from those.
+        QByteArray kind;
+        QSize pixels;
+        richtext::imagebytes(*m_editor->document(), format.name(), &kind, &pixels);
+        const double width = format.width() > 0 ? format.width() : pixels.width();
+        const double height = format.height() > 0 ? format.height() : pixels.height();
         int value = qMax(1, qRound(width));
         if (!MenuDialogs::current().number(m_panel, QStringLiteral("Object eigenschappen"),
                 QStringLiteral("Breedte van de illustratie (pixels):"), &value, 1, 10000))
@@ -612,15 +613,12 @@ void MenuCommands::objectproperties()
 
 bool MenuCommands::insertfile(const QString &path)
 {
-    QTextDocument source;
     QString error;
-    richtext::fileformat format = richtext::fileformat::text;
-    if (!richtext::openfile(path, &source, &format, &error)) {
+    QTextCursor cursor = m_editor->textCursor();
+    if (!richtext::insertdocumentfile(cursor, path, &error)) {
         MessageDialog::show(m_panel, MessageDialog::Error, error);
         return false;
     }
-    QTextCursor cursor = m_editor->textCursor();
-    richtext::insertdocument(cursor, &source);
     m_editor->setTextCursor(cursor);
     return true;
 }

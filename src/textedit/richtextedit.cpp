@@ -50,15 +50,6 @@ void RichTextEdit::insertFromMimeData(const QMimeData *source)
     QTextEdit::insertFromMimeData(source);
 }
 
-bool RichTextEdit::jumpat(int position)
-{
-    const QString target = richtext::linkat(*document(), position);
-    if (target.isEmpty())
-        return false;
-    emit editorJump(target);
-    return true;
-}
-
 void RichTextEdit::mousePressEvent(QMouseEvent *event)
 {
     // Links are followed only on Ctrl+click; a plain click edits the link's text.
@@ -107,15 +98,18 @@ void RichTextEdit::paintEvent(QPaintEvent *event)
     // Cells without borders still show where they are while editing.
     QPainter painter(viewport());
     painter.setPen(QPen(Qt::gray, 1, Qt::DotLine));
-    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scrolled);
+    // Only tables in the part being painted: a blinking cursor repaints a few pixels.
+    const QRectF painted = QRectF(event->rect()).translated(scrolled);
     QAbstractTextDocumentLayout *layout = document()->documentLayout();
-    const QList<QTextFrame *> frames = document()->rootFrame()->childFrames();
-    QList<QTextFrame *> pending = frames;
+    QList<QTextFrame *> pending = document()->rootFrame()->childFrames();
     while (!pending.isEmpty()) {
         QTextFrame *frame = pending.takeFirst();
         pending.append(frame->childFrames());
         auto *table = qobject_cast<QTextTable *>(frame);
-        if (!table || table->format().border() > 0)
+        if (!table || table->format().border() > 0
+            || !layout->frameBoundingRect(table).adjusted(-2, -2, 2, 2).intersects(painted))
             continue;
         for (int row = 0; row < table->rows(); ++row) {
             for (int column = 0; column < table->columns(); ++column) {

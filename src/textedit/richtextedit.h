@@ -20,9 +20,6 @@ public:
     void setgridlines(bool on);
     bool gridlines() const { return m_gridlines; }
 
-    // Follows the link at `position` as a Ctrl+click does; false when there is none.
-    bool jumpat(int position);
-
 signals:
     // A link was followed (`editorJump`); its target as stored.
     void editorJump(const QString &target);

@@ -66,7 +66,6 @@ const QString untitled = QStringLiteral("Untitled.rvf");
 
 RichTextPanel::RichTextPanel(const richtext::editorstylesheet &sheet, QWidget *parent)
     : QWidget(parent)
-    , m_sheet(sheet)
     , m_editor(new RichTextEdit(this))
     , m_ruler(nullptr)
     , m_cmbFont(new QFontComboBox(this))
@@ -85,11 +84,11 @@ RichTextPanel::RichTextPanel(const richtext::editorstylesheet &sheet, QWidget *p
     m_ruler->setObjectName(QStringLiteral("RVRuler1"));
 
     // New text starts in the sheet's plain style; links look like its first link style.
-    m_editor->document()->setDefaultFont(m_sheet.charformat(0).font());
+    m_editor->document()->setDefaultFont(sheet.charformat(0).font());
     QTextCharFormat link;
-    for (int n = 0; n < m_sheet.text.size(); ++n) {
-        if (m_sheet.text.at(n).jump) {
-            link = m_sheet.charformat(n);
+    for (int n = 0; n < sheet.text.size(); ++n) {
+        if (sheet.text.at(n).jump) {
+            link = sheet.charformat(n);
             break;
         }
     }
@@ -154,6 +153,12 @@ void RichTextPanel::setmodified(bool modified)
 {
     m_modified = modified;
     m_editor->document()->setModified(modified);
+}
+
+void RichTextPanel::setbackground(const QColor &colour)
+{
+    richtext::applybackground(m_editor->document(), colour);
+    setmodified(true);
 }
 
 QColor RichTextPanel::defaultcolour()
@@ -287,11 +292,8 @@ void RichTextPanel::buildactions()
     connect(actionBackground, &QAction::triggered, this, [this] {
         const QColor colour = pickcolour(actionBackground,
             m_editor->document()->rootFrame()->frameFormat().background().color());
-        if (colour.isValid()) {
-            richtext::applybackground(m_editor->document(), colour);
-            m_modified = true;
-            m_editor->document()->setModified(true);
-        }
+        if (colour.isValid())
+            setbackground(colour);
     });
 
     actionParaBackground = makeaction(this, "rvActionParaColor1",
@@ -752,25 +754,34 @@ void RichTextPanel::editorCurTextStyleChanged()
     m_cmbFont->setCurrentIndex(index);
     if (index < 0)
         m_cmbFont->setEditText(family);
-    cmbFontClick();
+    fillsizes(m_cmbFont->currentText());
     const double points = format.fontPointSize() > 0 ? format.fontPointSize() : font.pointSizeF();
     m_cmbFontSize->setEditText(QString::number(qRound(points)));
     updatestates();
 }
 
-void RichTextPanel::cmbFontClick()
+// The size list shows the sizes of the font; it is filled again only for another font, since
+// the boxes follow every move of the cursor.
+void RichTextPanel::fillsizes(const QString &family)
 {
-    // The box is editable: its text is the selected entry or what was typed.
-    const QString name = m_cmbFont->currentText();
-    // The size list shows the sizes of this font, also while the boxes are being updated.
+    if (family == m_sizesfamily && m_cmbFontSize->count() > 0)
+        return;
+    m_sizesfamily = family;
     const QString sizetext = m_cmbFontSize->currentText();
-    QList<int> sizes = QFontDatabase::pointSizes(name);
+    QList<int> sizes = QFontDatabase::pointSizes(family);
     if (sizes.isEmpty())
         sizes = QFontDatabase::standardSizes();
     m_cmbFontSize->clear();
     for (int size : std::as_const(sizes))
         m_cmbFontSize->addItem(QString::number(size));
     m_cmbFontSize->setEditText(sizetext);
+}
+
+void RichTextPanel::cmbFontClick()
+{
+    // The box is editable: its text is the selected entry or what was typed.
+    const QString name = m_cmbFont->currentText();
+    fillsizes(name);
     if (m_updating)
         return;
     const auto focus = qScopeGuard([this] {

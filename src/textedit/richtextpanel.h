@@ -33,12 +33,13 @@ public:
     RVRuler *ruler() const { return m_ruler; }
     TextPrinter *printer() const { return m_printer; }
     FindDialog *finddialog();
-    const richtext::editorstylesheet &stylesheet() const { return m_sheet; }
 
     // Changed since the last load or write-back (every edit sets it). Saving the document to
     // a file does not clear it: the text still has to go back where it came from.
     bool modified() const { return m_modified; }
     void setmodified(bool modified);
+    // The document's background colour, as an edit.
+    void setbackground(const QColor &colour);
 
     // The font boxes show the font of the current text.
     void editorCurTextStyleChanged();
@@ -56,7 +57,6 @@ public:
 
     // The document's file: empty for a new document.
     QString filename() const { return m_filename; }
-    bool isnewdocument() const { return m_filename.isEmpty(); }
     // A new empty document in the default colour; it counts as modified.
     void newdocument();
     // Opens RVF, RTF or text; the author is told when it cannot be read. True when opened.
@@ -112,8 +112,8 @@ private:
     void contextmenu(const QPoint &position);
     void updatestates();
     void setfilename(const QString &path);
+    void fillsizes(const QString &family);
 
-    richtext::editorstylesheet m_sheet;
     RichTextEdit *m_editor;
     RVRuler *m_ruler;
     QFontComboBox *m_cmbFont;
@@ -123,6 +123,8 @@ private:
     TextPrinter *m_printer;
     FindDialog *m_finddialog = nullptr;
     QString m_filename;
+    // The font whose sizes the size box lists.
+    QString m_sizesfamily;
     bool m_updating = false;
     bool m_modified = false;
     bool m_focusafterfontname = false;

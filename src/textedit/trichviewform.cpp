@@ -72,8 +72,7 @@ void Trichviewform::additem(QMenu *menu, QAction *action, const QString &caption
 void Trichviewform::buildmenus()
 {
     RichTextPanel *p = m_panel;
-    m_commands = new MenuCommands(p);
-    MenuCommands *c = m_commands;
+    auto *c = new MenuCommands(p);
     m_exit = new QAction(this);
     m_exit->setObjectName(QStringLiteral("mitExit"));
     connect(m_exit, &QAction::triggered, this, &Trichviewform::mitExitClick);

@@ -2,11 +2,9 @@
 
 #include <QMainWindow>
 
-class MenuCommands;
 class QAction;
 class QEventLoop;
 class QMenu;
-class QStatusBar;
 class RichTextPanel;
 
 // The separate rich-text editor window for documents on disk (on-top texts and any other
@@ -42,7 +40,6 @@ private:
 
     QStringList m_arguments;
     RichTextPanel *m_panel;
-    MenuCommands *m_commands = nullptr;
     QAction *m_exit = nullptr;
     QEventLoop *m_loop = nullptr;
     bool m_firstactivation = true;

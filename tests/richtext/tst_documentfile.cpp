@@ -8,6 +8,7 @@
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 #include "richtext/textproperties.h"
+#include "tempguide.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -31,19 +32,6 @@ Q_DECLARE_METATYPE(richtext::fileformat)
 namespace {
 
 const QByteArray rvfblock = "-8 1 3\r\n1 1 0 0 0 \"\"\r\nKop\r\n4 1 -1 1 0 \"http://a.nl/\"\r\nlink\r\n";
-
-void writefile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray readfile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The document's pictures: their names in order.
 QStringList picturenames(const QTextDocument &doc)
@@ -135,7 +123,7 @@ void tst_documentfile::openbycontent()
     QFETCH(QString, text);
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
-    writefile(path, bytes);
+    QVERIFY(writebytes(path, bytes));
     QTextDocument doc;
     fileformat found = fileformat::rvf;
     QString error;
@@ -165,7 +153,7 @@ void tst_documentfile::openreplaceseverything()
     QVERIFY(doc.rootFrame()->frameFormat().background().style() != Qt::NoBrush);
 
     const QString text = dir.filePath(QStringLiteral("a.txt"));
-    writefile(text, "nieuw");
+    QVERIFY(writebytes(text, "nieuw"));
     QString error;
     QVERIFY(openfile(text, &doc, nullptr, &error));
     QCOMPARE(doc.toPlainText(), QStringLiteral("nieuw"));
@@ -178,7 +166,7 @@ void tst_documentfile::openreplaceseverything()
     // An RTF file with its own picture under the same name as the old one: the new picture.
     fillold(&doc);
     const QString rtf = dir.filePath(QStringLiteral("b.rtf"));
-    writefile(rtf, "{\\rtf1 nieuw{\\pict\\pngblip " + picturebytes(Qt::green, "PNG", QSize(8, 8)).toHex() + "}}");
+    QVERIFY(writebytes(rtf, "{\\rtf1 nieuw{\\pict\\pngblip " + picturebytes(Qt::green, "PNG", QSize(8, 8)).toHex() + "}}"));
     QVERIFY(openfile(rtf, &doc, nullptr, &error));
     QCOMPARE(picturenames(doc).size(), 1);
     QCOMPARE(pixel(doc, picturenames(doc).at(0)), QColor(Qt::green));
@@ -207,7 +195,7 @@ void tst_documentfile::openrefused()
     QTemporaryDir dir;
     const QString path = dir.filePath(name);
     if (size == 0) {
-        writefile(path, bytes);
+        QVERIFY(writebytes(path, bytes));
     } else if (size == -2) {
         QVERIFY(QDir(dir.path()).mkdir(name));
     } else if (size > 0) {
@@ -253,7 +241,7 @@ void tst_documentfile::saveandreopen()
     const QString path = dir.filePath(QStringLiteral("Brief.rtf"));
     QString error;
     QVERIFY2(savertf(doc, path, &error), qPrintable(error));
-    QVERIFY(readfile(path).contains("\\jpegblip"));
+    QVERIFY(readbytes(path).contains("\\jpegblip"));
 
     QTextDocument back;
     fileformat format = fileformat::text;
@@ -274,10 +262,10 @@ void tst_documentfile::saveandreopen()
     // Saved again unchanged: the same bytes.
     const QString again = dir.filePath(QStringLiteral("Opnieuw.rtf"));
     QVERIFY(savertf(back, again, &error));
-    QCOMPARE(readfile(again), readfile(path));
+    QCOMPARE(readbytes(again), readbytes(path));
 
     // A text of one empty paragraph in a style other than 0 is not empty, and stays so.
-    writefile(path, "-8 1 3\r\n1 1 0 0 0 \"\"\r\n\r\n");
+    QVERIFY(writebytes(path, "-8 1 3\r\n1 1 0 0 0 \"\"\r\n\r\n"));
     QVERIFY(openfile(path, &back, &format, &error));
     QCOMPARE(format, fileformat::rvf);
     QCOMPARE(back.toPlainText(), QString());
@@ -300,7 +288,7 @@ void tst_documentfile::savefails()
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("Brief.rtf"));
     const QByteArray old = "{\\rtf1 oud}";
-    writefile(path, old);
+    QVERIFY(writebytes(path, old));
     QTextDocument doc;
     doc.setPlainText(QString(4000, QLatin1Char('x')));
 
@@ -325,7 +313,7 @@ void tst_documentfile::savefails()
     }
     QVERIFY(!saved);
     QVERIFY2(error.contains(QStringLiteral("Kan bestand")) && error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
-    QCOMPARE(readfile(dir.filePath(QStringLiteral("Brief.rtf"))), old);
+    QCOMPARE(readbytes(dir.filePath(QStringLiteral("Brief.rtf"))), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Brief.rtf")});
 }
 
@@ -342,7 +330,7 @@ void tst_documentfile::exporthtmllinks()
     const QString path = dir.filePath(QStringLiteral("Brief.html"));
     QString error;
     QVERIFY2(exporthtml(doc, path, &error), qPrintable(error));
-    const QByteArray html = readfile(path);
+    const QByteArray html = readbytes(path);
     QVERIFY(html.contains("href=\"https://www.voorbeeld.nl/?a=1&amp;b=2\""));
     QVERIFY(html.contains(">hier<"));
     QVERIFY(html.contains("<title>Brief</title>"));
@@ -391,7 +379,7 @@ void tst_documentfile::insertpicturefile()
     QTemporaryDir dir;
     const QString path = dir.filePath(name.isEmpty() ? QStringLiteral("weg.jpg") : name);
     if (!name.isEmpty())
-        writefile(path, bytes);
+        QVERIFY(writebytes(path, bytes));
 
     QTextDocument doc;
     QTextCursor c(&doc);

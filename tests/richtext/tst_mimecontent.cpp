@@ -1,15 +1,16 @@
 // Pasting and dropping: each kind of clipboard content arrives with its text, styles, links
 // and pictures; pictures survive into our RTF; nothing is fetched and nothing oversized or
 // broken is taken.
+#include "richtext/documentfile.h"
 #include "richtext/imagebytes.h"
 #include "picturebytes.h"
 #include "richtext/mimecontent.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 #include "richtext/textproperties.h"
+#include "tempguide.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QMimeData>
 #include <QRandomGenerator>
@@ -74,13 +75,6 @@ QTextCharFormat linkstyle()
     return f;
 }
 
-void writefile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 const QString obj(QChar::ObjectReplacementCharacter);
 
 } // namespace
@@ -107,13 +101,13 @@ private:
 void tst_mimecontent::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    writefile(m_dir.filePath(QStringLiteral("foto.jpg")), picturebytes(Qt::blue, "JPEG"));
+    QVERIFY(writebytes(m_dir.filePath(QStringLiteral("foto.jpg")), picturebytes(Qt::blue, "JPEG")));
     // Named as something else: pictures and rich text are known by their content.
-    writefile(m_dir.filePath(QStringLiteral("plaatje.dat")), picturebytes(Qt::green, "PNG"));
-    writefile(m_dir.filePath(QStringLiteral("brief.txt")), "{\\rtf1\\ansi {\\b Brief}\\par}");
-    writefile(m_dir.filePath(QStringLiteral("notities.pdf")), "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n");
-    writefile(m_dir.filePath(QStringLiteral("12 appels.txt")), "12 appels\r\nen peren\r\n");
-    writefile(m_dir.filePath(QStringLiteral("geheim.png")), picturebytes(Qt::red, "PNG"));
+    QVERIFY(writebytes(m_dir.filePath(QStringLiteral("plaatje.dat")), picturebytes(Qt::green, "PNG")));
+    QVERIFY(writebytes(m_dir.filePath(QStringLiteral("brief.txt")), "{\\rtf1\\ansi {\\b Brief}\\par}"));
+    QVERIFY(writebytes(m_dir.filePath(QStringLiteral("notities.pdf")), "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n"));
+    QVERIFY(writebytes(m_dir.filePath(QStringLiteral("12 appels.txt")), "12 appels\r\nen peren\r\n"));
+    QVERIFY(writebytes(m_dir.filePath(QStringLiteral("geheim.png")), picturebytes(Qt::red, "PNG")));
 }
 
 void tst_mimecontent::insertkinds_data()
@@ -166,7 +160,7 @@ void tst_mimecontent::insertkinds_data()
                                                    << QByteArrayList{"{\\rtf1 {\\*\\gone}}", "tekst"} << true << "tekst" << 0 << "";
     QTest::newRow("oversized rtf falls back to text")
         << QStringList{"text/rtf", "text/plain"}
-        << QByteArrayList{"{\\rtf1 " + QByteArray(64 * 1024 * 1024, 'x') + "}", "klein"} << true << "klein" << 0 << "";
+        << QByteArrayList{"{\\rtf1 " + QByteArray(maxdocumentbytes, 'x') + "}", "klein"} << true << "klein" << 0 << "";
     QTest::newRow("garbage rtf") << QStringList{"text/rtf"} << QByteArrayList{"geen rtf"} << false << "" << 0 << "";
     QTest::newRow("garbage picture") << QStringList{"image/png"} << QByteArrayList{"\x89PNG\r\n\x1a\nkapot"} << false << "" << 0 << "";
     // Shown as text, never made a link.

@@ -5,8 +5,8 @@
 #include "richtext/rtfwriter.h"
 #include "richtext/textcommands.h"
 #include "richtext/textproperties.h"
+#include "tempguide.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -852,10 +852,7 @@ void tst_textcommands::throughlibreoffice()
 
     QTemporaryDir dir;
     const QString ours = dir.filePath(QStringLiteral("ours.rtf"));
-    QFile f(ours);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(rtfwriter::write(doc));
-    f.close();
+    QVERIFY(writebytes(ours, rtfwriter::write(doc)));
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("soffice"),
@@ -864,9 +861,8 @@ void tst_textcommands::throughlibreoffice()
             QStringLiteral("rtf"), QStringLiteral("--outdir"), dir.filePath(QStringLiteral("out")), ours});
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitCode(), 0);
-    QFile theirs(dir.filePath(QStringLiteral("out/ours.rtf")));
-    QVERIFY(theirs.open(QIODevice::ReadOnly));
-    const QByteArray rtf = theirs.readAll();
+    const QByteArray rtf = readbytes(dir.filePath(QStringLiteral("out/ours.rtf")));
+    QVERIFY(!rtf.isEmpty());
     QTextDocument back;
     QVERIFY(rtfreader::read(rtf, &back));
     QStringList texts;

@@ -11,6 +11,7 @@
 #include "run/makepage.h"
 #include "run/treestate.h"
 #include "run/tstarterform.h"
+#include "tempguide.h"
 #include "textedit/richtextedit.h"
 #include "widgets/messagedialog.h"
 
@@ -189,8 +190,7 @@ private:
     QString path() const { return m_env.dir->filePath(QStringLiteral("begin.rto")); }
     QByteArray filebytes() const
     {
-        QFile file(path());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return readbytes(path());
     }
     void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
     {

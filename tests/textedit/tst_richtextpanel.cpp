@@ -1,5 +1,6 @@
 #include "richtext/itemtext.h"
 #include "richtext/textcommands.h"
+#include "tempguide.h"
 #include "textedit/editordialogs.h"
 #include "textedit/richtextedit.h"
 #include "textedit/richtextpanel.h"
@@ -136,28 +137,20 @@ private slots:
     {
         QTemporaryDir dir;
         const QString text = dir.filePath(QStringLiteral("notitie.txt"));
-        QFile file(text);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("regel een");
-        file.close();
+        QVERIFY(writebytes(text, "regel een"));
         QVERIFY(m_panel->opendocument(text));
         QCOMPARE(m_panel->editor()->toPlainText(), QStringLiteral("regel een"));
         m_dialogs.savenames << QString(); // cancelled
         QVERIFY(!m_panel->savedocument());
         QCOMPARE(m_dialogs.proposed.value(0), dir.filePath(QStringLiteral("notitie.rtf")));
-        QFile again(text);
-        QVERIFY(again.open(QIODevice::ReadOnly));
-        QCOMPARE(again.readAll(), QByteArray("regel een"));
+        QCOMPARE(readbytes(text), QByteArray("regel een"));
     }
 
     void unreadableFileIsReported()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("kapot.rvf"));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x00\x01\x02\xff\xfe", 5).repeated(20));
-        file.close();
+        QVERIFY(writebytes(path, QByteArray("\x00\x01\x02\xff\xfe", 5).repeated(20)));
         QTest::keyClicks(m_panel->editor(), "blijft");
         QVERIFY(!m_panel->opendocument(path));
         QCOMPARE(MessageDialog::shown().size(), 1);

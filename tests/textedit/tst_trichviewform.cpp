@@ -3,6 +3,7 @@
 // Dutch menu caption, the menu-only commands on real documents, and printing into a PDF.
 #include "textedit/trichviewform.h"
 
+#include "tempguide.h"
 #include "testpaths.h"
 #include "textedit/editordialogs.h"
 #include "textedit/menucommands.h"
@@ -18,7 +19,6 @@
 #include <QMimeData>
 #include <QComboBox>
 #include <QToolBar>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -40,13 +40,6 @@ namespace {
 // A small RVF document: a version line and two text items.
 const QByteArray rvfdocument = "-8 1 3\r\n0 1 0 0 0 \"\"\r\nOpdracht voor vandaag\r\n"
                                "0 1 0 0 0 \"\"\r\nLees de tekst.\r\n";
-
-bool writefile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // The menu bar's entries as "menu/sub-menu/caption" paths.
 QStringList menupaths(const QMenu *menu, const QString &prefix)
@@ -325,7 +318,7 @@ void tst_trichviewform::firstactivation()
         const QByteArray bytes = file.endsWith(u".rtf")
             ? QByteArray("{\\rtf1\\ansi Opdracht voor vandaag\\par}")
             : rvfdocument;
-        QVERIFY(writefile(dir.filePath(file), bytes));
+        QVERIFY(writebytes(dir.filePath(file), bytes));
     }
     Trichviewform form(QStringList { dir.filePath(argument), QStringLiteral("tweede.rvf") });
     const QString before = form.windowTitle();
@@ -347,7 +340,7 @@ void tst_trichviewform::firstactivation()
 void tst_trichviewform::firstactivationonlyonce()
 {
     QTemporaryDir dir;
-    QVERIFY(writefile(dir.filePath(QStringLiteral("a.rvf")), rvfdocument));
+    QVERIFY(writebytes(dir.filePath(QStringLiteral("a.rvf")), rvfdocument));
     Trichviewform form(QStringList { dir.filePath(QStringLiteral("a.rvf")) });
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -833,7 +826,7 @@ void tst_trichviewform::insertions()
     QCOMPARE(edit->toPlainText(), QStringLiteral("begin €eind"));
 
     const QString rvf = dir.filePath(QStringLiteral("Deel.RVF"));
-    QVERIFY(writefile(rvf, rvfdocument));
+    QVERIFY(writebytes(rvf, rvfdocument));
     m_editordialogs.openname = rvf;
     menuaction(form, QStringLiteral("&Invoegen/&Invoegen Bestand..."))->trigger();
     QVERIFY2(edit->toPlainText().contains(QStringLiteral("Opdracht voor vandaag")),

@@ -515,6 +515,21 @@ bool splitcells(QTextCursor &cursor)
     return true;
 }
 
+bool setcellproperty(QTextCursor &cursor, int property, const QVariant &value)
+{
+    QTextTable *table = cursor.currentTable();
+    if (!table)
+        return false;
+    cursor.beginEditBlock();
+    for (QTextTableCell cell : selectedcells(cursor, table)) {
+        QTextCharFormat f = cell.format();
+        f.setProperty(property, value);
+        cell.setFormat(f);
+    }
+    cursor.endEditBlock();
+    return true;
+}
+
 bool togglecellborder(QTextCursor &cursor, int which)
 {
     return setborders(cursor, which, !cellbordershown(cursor, which));

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QVariant>
 
 class QTextCharFormat;
 class QTextCursor;
@@ -37,6 +38,10 @@ bool deletetable(QTextCursor &cursor);
 bool mergecells(QTextCursor &cursor);
 // A merged cell back to single cells.
 bool splitcells(QTextCursor &cursor);
+
+// Sets a cell format property (background, vertical alignment...) on every selected cell,
+// merged cells once, in one undo step.
+bool setcellproperty(QTextCursor &cursor, int property, const QVariant &value);
 
 // Shows the side(s) on every selected cell, or hides them when they are all shown.
 bool togglecellborder(QTextCursor &cursor, int sides);

@@ -552,21 +552,8 @@ void MenuCommands::backgrounddialog()
 bool MenuCommands::setfillcolour(const QColor &colour)
 {
     QTextCursor cursor = m_editor->textCursor();
-    const cellrange cells = cellsof(cursor);
-    if (!cells.table) {
+    if (!richtext::setcellproperty(cursor, QTextFormat::BackgroundBrush, QBrush(colour)))
         richtext::setparagraphbackground(cursor, colour);
-        return true;
-    }
-    cursor.beginEditBlock();
-    for (int r = cells.row; r < cells.row + cells.rows; ++r) {
-        for (int c = cells.column; c < cells.column + cells.columns; ++c) {
-            QTextTableCell cell = cells.table->cellAt(r, c);
-            QTextCharFormat format = cell.format();
-            format.setBackground(colour);
-            cell.setFormat(format);
-        }
-    }
-    cursor.endEditBlock();
     return true;
 }
 
@@ -717,20 +704,7 @@ bool MenuCommands::selecttablepart(tablepart part)
 bool MenuCommands::setcellalignment(QTextCharFormat::VerticalAlignment alignment)
 {
     QTextCursor cursor = m_editor->textCursor();
-    const cellrange cells = cellsof(cursor);
-    if (!cells.table)
-        return false;
-    cursor.beginEditBlock();
-    for (int r = cells.row; r < cells.row + cells.rows; ++r) {
-        for (int c = cells.column; c < cells.column + cells.columns; ++c) {
-            QTextTableCell cell = cells.table->cellAt(r, c);
-            QTextCharFormat format = cell.format();
-            format.setVerticalAlignment(alignment);
-            cell.setFormat(format);
-        }
-    }
-    cursor.endEditBlock();
-    return true;
+    return richtext::setcellproperty(cursor, QTextFormat::TextVerticalAlignment, int(alignment));
 }
 
 void MenuCommands::tableproperties()

@@ -2,12 +2,12 @@
 // our text), and RTF that LibreOffice writes reads here with its text, bold, italic,
 // alignment, links and pictures. The committed fixture covers the second part where
 // LibreOffice is not installed; with soffice present the test makes it afresh.
+#include "picturebytes.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 #include "richtext/textproperties.h"
 #include "testpaths.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -61,13 +61,8 @@ void builddocument(QTextDocument *doc)
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
     c.insertBlock(right);
-    QImage image(40, 20, QImage::Format_RGB32);
-    image.fill(QColor(200, 0, 0));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("plaatje")), png);
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("plaatje")),
+                     picturebytes(QColor(200, 0, 0), "PNG", QSize(40, 20)));
     QTextImageFormat picture;
     picture.setName(QStringLiteral("plaatje"));
     picture.setWidth(40);

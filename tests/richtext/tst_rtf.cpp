@@ -1,10 +1,10 @@
 // RTF written by our writer reads back with its text, formats, styles, links, pictures and
 // tables; RTF of other writers reads with the right text and formats; damage never crashes.
+#include "picturebytes.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
 #include "richtext/textproperties.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QTest>
@@ -51,17 +51,6 @@ QStringList runs(const QTextDocument &doc)
         out.append(QStringLiteral("¶"));
     }
     return out;
-}
-
-QByteArray pngbytes(QSize size, QColor colour)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 QTextDocument *readback(const QTextDocument &doc, QObject *parent)
@@ -291,7 +280,7 @@ void tst_rtf::roundtripparagraphs()
 void tst_rtf::roundtrippicture()
 {
     QTextDocument doc;
-    const QByteArray png = pngbytes(QSize(7, 5), Qt::red);
+    const QByteArray png = picturebytes(Qt::red, "PNG", QSize(7, 5));
     doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("a.png")), png);
     QImage bitmap(3, 4, QImage::Format_RGB32);
     bitmap.fill(Qt::blue);
@@ -394,7 +383,7 @@ void tst_rtf::rewritingisstable_data()
         "\\trowd\\cellx1000 \\pard\\intbl c\\cell\\row\\pard\\par\\trowd\\cellx1000 \\pard\\intbl d\\cell\\row}");
     QTest::newRow("empty paragraphs") << QByteArray("{\\rtf1 \\par\\par x\\par\\par}");
     QTest::newRow("link and picture") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt {\\b l}{\\i k}}}{\\pict\\pngblip "
-        + pngbytes(QSize(2, 2), Qt::red).toHex() + "}}");
+        + picturebytes(Qt::red, "PNG", QSize(2, 2)).toHex() + "}}");
 }
 
 void tst_rtf::rewritingisstable()
@@ -489,17 +478,8 @@ void tst_rtf::readforeignstyles()
 void tst_rtf::readpicturekinds()
 {
     // A device-independent bitmap (no file header) and a \bin JPEG.
-    QImage image(2, 2, QImage::Format_RGB32);
-    image.fill(Qt::green);
-    QByteArray bmp;
-    QBuffer buffer(&bmp);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "BMP");
-    const QByteArray dib = bmp.mid(14);
-    QByteArray jpeg;
-    QBuffer jbuffer(&jpeg);
-    jbuffer.open(QIODevice::WriteOnly);
-    image.save(&jbuffer, "JPEG");
+    const QByteArray dib = picturebytes(Qt::green, "BMP", QSize(2, 2)).mid(14);
+    const QByteArray jpeg = picturebytes(Qt::green, "JPEG", QSize(2, 2));
     const QByteArray rtf = "{\\rtf1 {\\pict\\dibitmap0\\picw2\\pich2 " + dib.toHex() + "}"
         + "{\\pict\\jpegblip\\bin" + QByteArray::number(jpeg.size()) + " " + jpeg + "}"
         + "{\\pict\\wmetafile8 0100090000}x}";
@@ -579,7 +559,7 @@ void tst_rtf::truncatedeverywhere()
     link.setAnchorHref(QStringLiteral("http://a.nl/"));
     c.insertText(QStringLiteral("Kop €"), styled(1));
     c.insertText(QStringLiteral("link"), link);
-    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("p")), pngbytes(QSize(3, 3), Qt::red));
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("p")), picturebytes(Qt::red, "PNG", QSize(3, 3)));
     QTextImageFormat image;
     image.setName(QStringLiteral("p"));
     c.insertImage(image);

@@ -1,7 +1,6 @@
 #include "guidebytes.h"
 
-#include <QBuffer>
-#include <QImage>
+#include "picturebytes.h"
 
 QByteArray makebmp(int width, int height, bool zerofilesize)
 {
@@ -21,11 +20,5 @@ QByteArray makebmp(int width, int height, bool zerofilesize)
 
 QByteArray makejpeg(int width, int height)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkCyan);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes;
+    return picturebytes(Qt::darkCyan, "JPEG", QSize(width, height));
 }

@@ -288,6 +288,25 @@ void togglelist(QTextCursor &cursor, listkind kind)
     cursor.endEditBlock();
 }
 
+void removelists(QTextCursor &cursor)
+{
+    cursor.beginEditBlock();
+    for (const QTextBlock &b : selectedblocks(cursor))
+        leavelist(b);
+    cursor.endEditBlock();
+}
+
+void changeindent(QTextCursor &cursor, int delta)
+{
+    cursor.beginEditBlock();
+    for (const QTextBlock &b : selectedblocks(cursor)) {
+        QTextBlockFormat f = b.blockFormat();
+        f.setIndent(std::max(0, f.indent() + delta));
+        QTextCursor(b).setBlockFormat(f);
+    }
+    cursor.endEditBlock();
+}
+
 void setparagraphbackground(QTextCursor &cursor, const QColor &colour)
 {
     cursor.beginEditBlock();

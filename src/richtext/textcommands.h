@@ -23,6 +23,11 @@ enum class listkind { bullets, numbering };
 void togglelist(QTextCursor &cursor, listkind kind);
 bool haslist(const QTextCursor &cursor, listkind kind);
 
+// Takes the paragraphs of the selection out of their lists, each back at its own indent.
+void removelists(QTextCursor &cursor);
+// The indent steps of the selection's paragraphs up or down by `delta` (never below 0).
+void changeindent(QTextCursor &cursor, int delta);
+
 void setparagraphbackground(QTextCursor &cursor, const QColor &colour);
 void settextcolour(QTextCursor &cursor, const QColor &colour);
 void settextbackground(QTextCursor &cursor, const QColor &colour);

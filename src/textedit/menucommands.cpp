@@ -468,22 +468,9 @@ void MenuCommands::listdialog()
     if (!MenuDialogs::current().choose(m_panel, QStringLiteral("Opsommingstekens en nummering"),
             QStringLiteral("Soort:"), names, &index))
         return;
-    QTextDocument *doc = m_editor->document();
-    const QTextBlock first = doc->findBlock(cursor.selectionStart());
-    const QTextBlock last = doc->findBlock(cursor.selectionEnd());
     cursor.beginEditBlock();
     if (index <= 0) {
-        for (QTextBlock block = first; block.isValid(); block = block.next()) {
-            if (QTextList *list = block.textList()) {
-                list->remove(block);
-                QTextCursor c(block);
-                QTextBlockFormat format = block.blockFormat();
-                format.setIndent(0);
-                c.setBlockFormat(format);
-            }
-            if (block == last)
-                break;
-        }
+        richtext::removelists(cursor);
     } else if (QTextList *list = cursor.currentList()) {
         QTextListFormat format = list->format();
         format.setStyle(styles[index - 1]);

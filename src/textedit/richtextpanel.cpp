@@ -619,18 +619,7 @@ void RichTextPanel::growfont(int delta)
 void RichTextPanel::indent(int delta)
 {
     QTextCursor cursor = m_editor->textCursor();
-    QTextCursor block(m_editor->document());
-    block.setPosition(cursor.selectionStart());
-    const int last = m_editor->document()->findBlock(cursor.selectionEnd()).blockNumber();
-    cursor.beginEditBlock();
-    for (;;) {
-        QTextBlockFormat format = block.blockFormat();
-        format.setIndent(qMax(0, format.indent() + delta));
-        block.setBlockFormat(format);
-        if (block.blockNumber() >= last || !block.movePosition(QTextCursor::NextBlock))
-            break;
-    }
-    cursor.endEditBlock();
+    richtext::changeindent(cursor, delta);
 }
 
 QColor RichTextPanel::pickcolour(QAction *action, const QColor &initial)

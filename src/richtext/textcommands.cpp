@@ -604,6 +604,36 @@ void insertlink(QTextCursor &cursor, const QString &text, const QString &target,
     cursor.setCharFormat(before);
 }
 
+QTextCursor selectlinkat(QTextDocument &doc, int position)
+{
+    QTextCursor cursor(&doc);
+    cursor.setPosition(std::clamp(position, 0, doc.characterCount() - 1));
+    const QString target = linkat(doc, cursor.position());
+    if (target.isEmpty())
+        return cursor;
+    position = cursor.position();
+    int start = -1;
+    int end = -1;
+    for (auto it = cursor.block().begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        const QTextCharFormat format = fragment.charFormat();
+        if (!format.isAnchor() || format.anchorHref() != target) {
+            if (start >= 0 && position >= start && position <= end)
+                break;
+            start = end = -1;
+            continue;
+        }
+        if (start < 0)
+            start = fragment.position();
+        end = fragment.position() + fragment.length();
+    }
+    if (start < 0 || position < start || position > end)
+        return cursor;
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    return cursor;
+}
+
 QString linkat(const QTextDocument &doc, int position)
 {
     const QTextBlock block = doc.findBlock(position);

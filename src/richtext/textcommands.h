@@ -64,5 +64,8 @@ void insertlink(QTextCursor &cursor, const QString &text, const QString &target,
     const QTextCharFormat &linkstyle);
 // The target of the link at `position`, empty when there is none.
 QString linkat(const QTextDocument &doc, int position);
+// A cursor selecting the whole link at `position` (its run of fragments with that target),
+// or at `position` without a selection when there is no link.
+QTextCursor selectlinkat(QTextDocument &doc, int position);
 
 } // namespace richtext

@@ -660,38 +660,14 @@ void RichTextPanel::insertlink()
     QTextCursor cursor = m_editor->textCursor();
     EditorDialogs::Link link;
     link.target = richtext::linkat(*m_editor->document(), cursor.selectionStart());
+    // Editing the link under the cursor replaces the whole of it.
     if (!cursor.hasSelection() && !link.target.isEmpty())
-        selectlink(&cursor, link.target);
+        cursor = richtext::selectlinkat(*m_editor->document(), cursor.position());
     link.text = cursor.selectedText();
     if (!EditorDialogs::current().link(this, &link))
         return;
     richtext::insertlink(cursor, link.text, link.target, m_editor->linkstyle());
     m_editor->setTextCursor(cursor);
-}
-
-void RichTextPanel::selectlink(QTextCursor *cursor, const QString &target) const
-{
-    // The whole run of the link under the cursor, so that editing it replaces it.
-    const int position = cursor->position();
-    int start = -1;
-    int end = -1;
-    for (auto it = cursor->block().begin(); !it.atEnd(); ++it) {
-        const QTextFragment fragment = it.fragment();
-        const QTextCharFormat format = fragment.charFormat();
-        if (!format.isAnchor() || format.anchorHref() != target) {
-            if (start >= 0 && position >= start && position <= end)
-                break;
-            start = end = -1;
-            continue;
-        }
-        if (start < 0)
-            start = fragment.position();
-        end = fragment.position() + fragment.length();
-    }
-    if (start < 0 || position < start || position > end)
-        return;
-    cursor->setPosition(start);
-    cursor->setPosition(end, QTextCursor::KeepAnchor);
 }
 
 void RichTextPanel::updatestates()
@@ -848,14 +824,7 @@ bool RichTextPanel::savedocument()
     // Only RTF is written: anything opened from another format gets a new name.
     if (m_filename.isEmpty() || QFileInfo(m_filename).suffix().compare(u"rtf", Qt::CaseInsensitive))
         return savedocumentas();
-    QString error;
-    if (!richtext::savertf(*m_editor->document(), m_filename, &error)) {
-        MessageDialog::show(this, MessageDialog::Error, error);
-        return false;
-    }
-    m_editor->document()->setModified(false);
-    emit documentfilechanged(m_filename, false);
-    return true;
+    return writertf(m_filename);
 }
 
 bool RichTextPanel::savedocumentas()
@@ -867,6 +836,11 @@ bool RichTextPanel::savedocumentas()
         return false;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".rtf");
+    return writertf(path);
+}
+
+bool RichTextPanel::writertf(const QString &path)
+{
     QString error;
     if (!richtext::savertf(*m_editor->document(), path, &error)) {
         MessageDialog::show(this, MessageDialog::Error, error);

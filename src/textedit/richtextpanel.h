@@ -108,10 +108,11 @@ private:
     // Asks for a colour while the action's button shows pressed; invalid when cancelled.
     QColor pickcolour(QAction *action, const QColor &initial);
     void insertpicture();
-    void selectlink(QTextCursor *cursor, const QString &target) const;
     void contextmenu(const QPoint &position);
     void updatestates();
     void setfilename(const QString &path);
+    // Saves as RTF under `path`, which becomes the document's name; errors are shown.
+    bool writertf(const QString &path);
     void fillsizes(const QString &family);
 
     RichTextEdit *m_editor;

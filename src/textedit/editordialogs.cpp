@@ -1,12 +1,12 @@
 #include "editordialogs.h"
 
+#include "dialogform.h"
+
 #include <QColorDialog>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QSpinBox>
 
 namespace {
@@ -43,19 +43,13 @@ QString EditorDialogs::savefilename(
 bool EditorDialogs::link(QWidget *parent, Link *link)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Hyperlink"));
+    QFormLayout *form = dialogform::makeform(dialog, QStringLiteral("Hyperlink"));
     auto *text = new QLineEdit(link->text, &dialog);
     auto *target = new QLineEdit(link->target, &dialog);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleer"));
-    auto *form = new QFormLayout(&dialog);
     form->addRow(QStringLiteral("&Tekst:"), text);
     form->addRow(QStringLiteral("&Doel:"), target);
-    form->addRow(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     target->setFocus();
-    if (dialog.exec() != QDialog::Accepted || target->text().trimmed().isEmpty())
+    if (!dialogform::runform(dialog, form) || target->text().trimmed().isEmpty())
         return false;
     link->text = text->text();
     link->target = target->text().trimmed();
@@ -65,22 +59,16 @@ bool EditorDialogs::link(QWidget *parent, Link *link)
 bool EditorDialogs::tablesize(QWidget *parent, int *rows, int *columns)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Invoegen tabel"));
+    QFormLayout *form = dialogform::makeform(dialog, QStringLiteral("Invoegen tabel"));
     auto *rowbox = new QSpinBox(&dialog);
     auto *columnbox = new QSpinBox(&dialog);
     rowbox->setRange(1, 500);
     columnbox->setRange(1, 64);
     rowbox->setValue(qBound(1, *rows, 500));
     columnbox->setValue(qBound(1, *columns, 64));
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleer"));
-    auto *form = new QFormLayout(&dialog);
     form->addRow(QStringLiteral("&Kolommen:"), columnbox);
     form->addRow(QStringLiteral("&Rijen:"), rowbox);
-    form->addRow(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted)
+    if (!dialogform::runform(dialog, form))
         return false;
     *rows = rowbox->value();
     *columns = columnbox->value();

@@ -1,13 +1,13 @@
 #include "menudialogs.h"
 
+#include "dialogform.h"
+
 #include <QComboBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QInputDialog>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -20,22 +20,8 @@ MenuDialogs *testdialogs = nullptr;
 // Lengths in the document are pixels at 96 per inch; the author sees centimetres.
 constexpr double pixelspercm = 96 / 2.54;
 
-// A dialog's form: fields are added as rows, "OK" and "Annuleer" come last.
-QFormLayout *makeform(QDialog &dialog, const QString &title)
-{
-    dialog.setWindowTitle(title);
-    return new QFormLayout(&dialog);
-}
-
-bool runform(QDialog &dialog, QFormLayout *form)
-{
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annuleer"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    form->addRow(buttons);
-    return dialog.exec() == QDialog::Accepted;
-}
+using dialogform::makeform;
+using dialogform::runform;
 
 QDoubleSpinBox *centimetres(QFormLayout *form, const QString &label, double pixels, double minimum)
 {

@@ -314,7 +314,6 @@ void RichTextPanel::buildactions()
         QAction *action =
             makeaction(this, name, hint.left(hint.indexOf(u'|')), toolbaricons::glyph(sign), hint);
         action->setCheckable(true);
-        action->setData(int(alignment));
         m_alignment->addAction(action);
         connect(action, &QAction::triggered, this,
             [this, alignment] { m_editor->setAlignment(alignment); });

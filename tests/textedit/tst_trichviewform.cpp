@@ -3,6 +3,7 @@
 // Dutch menu caption, the menu-only commands on real documents, and printing into a PDF.
 #include "textedit/trichviewform.h"
 
+#include "picturebytes.h"
 #include "tempguide.h"
 #include "testpaths.h"
 #include "textedit/editordialogs.h"
@@ -92,6 +93,7 @@ class fakemenudialogs : public MenuDialogs
 public:
     int choice = 0;
     int value = 0;
+    int shownvalue = 0; // what the last number question proposed
     bool accept = true;
     QStringList lastitems;
     QFont chosenfont;
@@ -106,6 +108,7 @@ public:
     }
     bool number(QWidget *, const QString &, const QString &, int *v, int, int) override
     {
+        shownvalue = *v;
         if (accept)
             *v = value;
         return accept;
@@ -962,8 +965,25 @@ void tst_trichviewform::backgrounds()
     QTextCursor at(doc);
     at.setPosition(1);
     const QTextImageFormat changed = at.charFormat().toImageFormat();
+    QCOMPARE(m_menudialogs.shownvalue, 40);
     QCOMPARE(changed.width(), 80.0);
     QCOMPARE(changed.height(), 40.0);
+
+    // Pictures read from files or pasted are kept as their file bytes: their own size is
+    // proposed, and the height follows it.
+    edit->clear();
+    doc->addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("png")),
+        picturebytes(Qt::red, "PNG", QSize(30, 10)));
+    picture.setName(QStringLiteral("png"));
+    QTextCursor p(doc);
+    p.insertImage(picture);
+    edit->setTextCursor(p);
+    m_menudialogs.value = 60;
+    menuaction(form, QStringLiteral("&Beeld/Object &Eigenschappen..."))->trigger();
+    at.setPosition(1);
+    QCOMPARE(m_menudialogs.shownvalue, 30);
+    QCOMPARE(at.charFormat().toImageFormat().width(), 60.0);
+    QCOMPARE(at.charFormat().toImageFormat().height(), 20.0);
 }
 
 void tst_trichviewform::printing()

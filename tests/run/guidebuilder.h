@@ -3,6 +3,8 @@
 // Small guides for the main-window tests, written as real guide files.
 
 #include "model/guidefile.h"
+#include "model/trvf.h"
+#include "model/tstarter.h"
 #include "model/tstartplanning.h"
 
 #include <QDir>
@@ -12,6 +14,14 @@
 
 #include <functional>
 #include <memory>
+
+// Gives `item` the item text `bytes`, RTF unless `isrtf` is false.
+inline void setitemtext(tstarter *item, const QByteArray &bytes, bool isrtf = true)
+{
+    item->itemtext = std::make_unique<tRVF>(bytes);
+    item->itemtextisrtf = isrtf;
+    item->hasitemtext = true;
+}
 
 // A guide with the hierarchy of `shape`: "A(A1(A1a),A2),B" (captions, children in brackets).
 inline std::unique_ptr<tstartplanning> buildguide(const QString &shape)

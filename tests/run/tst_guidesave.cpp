@@ -2,7 +2,6 @@
 #include "mainwindowtest.h"
 
 #include "model/guidefile.h"
-#include "model/trvf.h"
 #include "model/tstarter.h"
 #include "richtext/itemtext.h"
 #include "run/currentguide.h"
@@ -41,9 +40,7 @@ private slots:
     {
         const QByteArray oldblock("{\\rtf1\\ansi oude tekst\\par}");
         startwith("A,B", [&](tstartplanning &guide) {
-            guide.root->children.at(1)->itemtext = std::make_unique<tRVF>(oldblock);
-            guide.root->children.at(1)->itemtextisrtf = true;
-            guide.root->children.at(1)->hasitemtext = true;
+            setitemtext(guide.root->children.at(1), oldblock);
         });
         select("A");
         RichTextEdit *editor = m_form->makepage()->itemtexteditor()->editor();
@@ -146,10 +143,7 @@ private slots:
     {
         const QString other = m_env.dir->filePath(QStringLiteral("ander.rto"));
         QVERIFY(writeguideat(other, QStringLiteral("X,Y"), [](tstartplanning &guide) {
-            guide.root->children.first()->itemtext =
-                std::make_unique<tRVF>(QByteArray("{\\rtf1 Tekst van X}"));
-            guide.root->children.first()->itemtextisrtf = true;
-            guide.root->children.first()->hasitemtext = true;
+            setitemtext(guide.root->children.first(), "{\\rtf1 Tekst van X}");
         }));
         startwith("A");
         m_form->setopendialog([&](const QString &) { return other; });
@@ -199,10 +193,9 @@ private:
     }
     void select(const QString &caption)
     {
-        const auto found = m_form->authoringtree()->findItems(
-            caption, Qt::MatchExactly | Qt::MatchRecursive);
-        QVERIFY(!found.isEmpty());
-        m_form->authoringtree()->setCurrentItem(found.first());
+        QTreeWidgetItem *found = findnode(m_form->authoringtree(), caption);
+        QVERIFY(found);
+        m_form->authoringtree()->setCurrentItem(found);
     }
 
     mainwindowtest m_env;

@@ -3,7 +3,6 @@
 #include "mainwindowtest.h"
 
 #include "model/settings.h"
-#include "model/trvf.h"
 #include "model/tstarter.h"
 #include "run/currentguide.h"
 #include "run/itemtexteditor.h"
@@ -84,10 +83,7 @@ private slots:
     void emptiedTextRemovesTheBlock()
     {
         startwith("A,B", [](tstartplanning &g) {
-            tstarter *a = g.root->children.first();
-            a->itemtext = std::make_unique<tRVF>(QByteArray("{\\rtf1\\ansi Weg ermee\\par}"));
-            a->itemtextisrtf = true;
-            a->hasitemtext = true;
+            setitemtext(g.root->children.first(), "{\\rtf1\\ansi Weg ermee\\par}");
         });
         select("B");
         select("A");
@@ -183,10 +179,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, isrtf);
         startwith("A,B", [&](tstartplanning &g) {
-            tstarter *a = g.root->children.first();
-            a->itemtext = std::make_unique<tRVF>(bytes);
-            a->itemtextisrtf = isrtf;
-            a->hasitemtext = true;
+            setitemtext(g.root->children.first(), bytes, isrtf);
         });
         for (const char *caption : { "A", "B", "A", "B" })
             select(caption);
@@ -487,9 +480,7 @@ private:
     ItemTextEditor *texteditor() const { return m_form->makepage()->itemtexteditor(); }
     QTreeWidgetItem *node(const QString &caption) const
     {
-        const auto found = m_form->authoringtree()->findItems(
-            caption, Qt::MatchExactly | Qt::MatchRecursive);
-        return found.isEmpty() ? nullptr : found.first();
+        return findnode(m_form->authoringtree(), caption);
     }
     tstarter *item(const QString &caption) const { return treestate::nodeitem(node(caption)); }
     void select(const QString &caption)

@@ -13,6 +13,7 @@
 #include "run/testpagetextview.h"
 #include "run/treestate.h"
 #include "run/tstarterform.h"
+#include "virtualscreen.h"
 #include "widgets/headerpanel.h"
 #include "widgets/messagedialog.h"
 #include "widgets/titleline.h"
@@ -43,13 +44,6 @@ QByteArray rtflines(int count)
     for (int i = 0; i < count; ++i)
         rtf += "Regel " + QByteArray::number(i + 1) + "\\par ";
     return rtf + "}";
-}
-
-void settext(tstarter *item, const QByteArray &rtf)
-{
-    item->itemtext = std::make_unique<tRVF>(rtf);
-    item->itemtextisrtf = true;
-    item->hasitemtext = true;
 }
 
 void setlayout(tstarter *item, int gap, int text, int top)
@@ -235,7 +229,7 @@ private slots:
 
     void paneSplitterSizesThePane()
     {
-        startwith("A", [](tstartplanning &g) { settext(g.root->children[0], rtflines(1)); });
+        startwith("A", [](tstartplanning &g) { setitemtext(g.root->children[0], rtflines(1)); });
         select("A");
         TestPage *page = m_form->testpage();
         const int before = page->paneheight();
@@ -248,8 +242,8 @@ private slots:
     void itemTextPane()
     {
         startwith("Met tekst,Zonder,Leeg", [](tstartplanning &g) {
-            settext(g.root->children[0], linkedtext);
-            settext(g.root->children[1], rtflines(2));
+            setitemtext(g.root->children[0], linkedtext);
+            setitemtext(g.root->children[1], rtflines(2));
             g.root->children[1]->hasitemtext = false;
             g.root->children[2]->hasitemtext = true; // the flag without a text
             g.listcolour = 0x00FFFF; // yellow
@@ -291,7 +285,7 @@ private slots:
         QFETCH(int, lines);
         QFETCH(bool, fits);
         startwith("A", [&](tstartplanning &g) {
-            settext(g.root->children[0], rtflines(lines));
+            setitemtext(g.root->children[0], rtflines(lines));
             setlayout(g.root->children[0], 105, 301, 49);
         });
         select("A");
@@ -511,8 +505,11 @@ private slots:
 
     void linksOpenAtMostOnceASecond()
     {
-        startwith("A", [](tstartplanning &g) { settext(g.root->children[0], linkedtext); });
+        startwith("A", [](tstartplanning &g) { setitemtext(g.root->children[0], linkedtext); });
         select("A");
+        // Clicking plain text opens nothing, and does not hold back the first link.
+        clicklink("Lees");
+        QCOMPARE(m_fake.opens.size(), 0);
         clicklink("webles");
         clicklink("werkblad");
         QCOMPARE(m_fake.opens.size(), 1);
@@ -524,23 +521,17 @@ private slots:
         QCOMPARE(m_fake.opens.size(), 2);
         QCOMPARE(
             m_fake.opens[1].target, QUrl::fromLocalFile(m_env.dir->filePath("les/bladen/blad 1.pdf")));
-        // Clicking plain text opens nothing.
-        QTest::qWait(1050);
-        clicklink("Lees");
-        QCOMPARE(m_fake.opens.size(), 2);
     }
 
     // Pictures of the test page for the eye, in the build folder, at the screen sizes the
     // program is used on.
     void screenshot_data()
     {
-        QTest::addColumn<QSize>("size");
-        for (QSize size : { QSize(800, 600), QSize(1024, 768), QSize(1600, 1200) })
-            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+        addscreensizes();
     }
     void screenshot()
     {
-        QFETCH(QSize, size);
+        QFETCH(QSize, screen);
         startwith("Welkom,Rekenen(Breuken,Procenten(Oefenen,Toets)),Meetkunde,Einde",
             [](tstartplanning &g) {
                 g.listtitle = "Opdrachten";
@@ -548,11 +539,11 @@ private slots:
                 g.headingcolour = 0xFFE0C0;
                 g.listcolour = 0xF0FFFF;
                 g.backgroundbitmap = gradientbmp();
-                settext(g.root->children[0], linkedtext);
+                setitemtext(g.root->children[0], linkedtext);
                 g.root->children[1]->kind = kindnumora;
             });
-        m_form->resize(size);
-        QTRY_COMPARE(m_form->size(), size);
+        m_form->resize(screen);
+        QTRY_COMPARE(m_form->size(), screen);
         findnode(m_form->testtree(), "Rekenen")->setExpanded(true);
         select("Welkom");
         // Everything the pupil needs is on the page at every size.
@@ -560,7 +551,7 @@ private slots:
         QVERIFY(page->textpane()->isVisible());
         QVERIFY(page->rect().contains(page->textcolumn()->geometry()));
         const QString path = QCoreApplication::applicationDirPath()
-            + QStringLiteral("/testpage-%1x%2.png").arg(size.width()).arg(size.height());
+            + QStringLiteral("/testpage-%1x%2.png").arg(screen.width()).arg(screen.height());
         QVERIFY(m_form->grab().save(path));
         QVERIFY(QFileInfo(path).size() > 0);
     }

@@ -29,9 +29,13 @@ int childmain(int argc, char **argv, const QString &path)
     form.showMaximized();
     if (!QTest::qWaitForWindowExposed(&form, 20000))
         return 2;
-    QTest::qWait(300); // the first activation opens the guide
+    // The first activation opens the guide.
+    if (!QTest::qWaitFor([&] { return form.firstactivationdone(); }, 20000))
+        return 3;
     form.tabbar()->setCurrentIndex(1);
-    QTest::qWait(300);
+    if (!QTest::qWaitFor([&] { return form.istestpageshown(); }, 5000))
+        return 4;
+    QTest::qWait(100); // let the page settle before the grab
     form.repaint();
     return savescreenshot(form.screen(), form.size(), path);
 }

@@ -363,50 +363,39 @@ QTextTable *inserttable(QTextCursor &cursor, int rows, int columns)
     return table;
 }
 
-bool insertrow(QTextCursor &cursor, bool below)
-{
-    QTextTable *table = cursor.currentTable();
-    if (!table)
-        return false;
-    const cellrange range = selectedrange(cursor, table);
-    if (range.lastrow < range.firstrow)
-        return false;
-    const int at = below ? range.lastrow + 1 : range.firstrow;
-    const int from = below ? range.lastrow : range.firstrow; // the row the new one copies
-    cursor.beginEditBlock();
-    table->insertRows(at, 1);
-    const int source = below ? from : from + 1;
-    for (int c = 0; c < table->columns(); ++c) {
-        QTextTableCell cell = table->cellAt(at, c);
-        if (cell.row() != at || cell.column() != c)
-            continue; // a merged cell that now spans the new row
-        cell.setFormat(newcellformat(table->cellAt(source, c)));
-    }
-    cursor.endEditBlock();
-    return true;
-}
+namespace {
 
-bool insertcolumn(QTextCursor &cursor, bool right)
+// A row (or column) before the first or after the last selected one; its cells look like
+// those of the row beside it.
+bool insertline(QTextCursor &cursor, bool rows, bool after)
 {
     QTextTable *table = cursor.currentTable();
     if (!table)
         return false;
     const cellrange range = selectedrange(cursor, table);
-    if (range.lastcolumn < range.firstcolumn)
+    const int first = rows ? range.firstrow : range.firstcolumn;
+    const int last = rows ? range.lastrow : range.lastcolumn;
+    if (last < first)
         return false;
-    const int at = right ? range.lastcolumn + 1 : range.firstcolumn;
-    const int source = right ? range.lastcolumn : range.firstcolumn + 1;
+    const int at = after ? last + 1 : first;
+    const int source = after ? last : first + 1; // the line the new one copies, once moved
     cursor.beginEditBlock();
-    table->insertColumns(at, 1);
-    for (int r = 0; r < table->rows(); ++r) {
-        QTextTableCell cell = table->cellAt(r, at);
-        if (cell.row() != r || cell.column() != at)
-            continue;
-        cell.setFormat(newcellformat(table->cellAt(r, source)));
+    if (rows)
+        table->insertRows(at, 1);
+    else
+        table->insertColumns(at, 1);
+    const int across = rows ? table->columns() : table->rows();
+    for (int i = 0; i < across; ++i) {
+        const int r = rows ? at : i;
+        const int c = rows ? i : at;
+        QTextTableCell cell = table->cellAt(r, c);
+        if (cell.row() != r || cell.column() != c)
+            continue; // a merged cell that now spans the new line
+        cell.setFormat(newcellformat(rows ? table->cellAt(source, c) : table->cellAt(r, source)));
     }
     // Percentage widths no longer add up; the columns share the width again.
     QTextTableFormat tf = table->format();
-    if (!tf.columnWidthConstraints().isEmpty()) {
+    if (!rows && !tf.columnWidthConstraints().isEmpty()) {
         QList<QTextLength> widths;
         for (int c = 0; c < table->columns(); ++c)
             widths.append(QTextLength(QTextLength::PercentageLength, 100.0 / table->columns()));
@@ -415,6 +404,18 @@ bool insertcolumn(QTextCursor &cursor, bool right)
     }
     cursor.endEditBlock();
     return true;
+}
+
+} // namespace
+
+bool insertrow(QTextCursor &cursor, bool below)
+{
+    return insertline(cursor, true, below);
+}
+
+bool insertcolumn(QTextCursor &cursor, bool right)
+{
+    return insertline(cursor, false, right);
 }
 
 bool deletetable(QTextCursor &cursor)

@@ -1,4 +1,5 @@
 #include "tmenuform.h"
+#include "platform/desktop/desktopplatform.h"
 
 #include "aboutbox.h"
 #include "introartwork.h"
@@ -6,7 +7,6 @@
 #include "widgets/handcursor.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -169,7 +169,7 @@ void Tmenuform::buttonclick(int slot)
         break;
     }
     case 102:
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpfile));
+        activeplatform().openshell(QUrl::fromLocalFile(m_helpfile), false);
         break;
     case 104:
         startmainwindow();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QUrl>
 
@@ -23,4 +24,7 @@ public:
 
     // The full path of a program on the search path, empty when there is none.
     virtual QString findprogram(const QString &name) = 0;
+
+    // The time of day, for rules that count time (how often a link may be followed).
+    virtual QDateTime now() const { return QDateTime::currentDateTime(); }
 };

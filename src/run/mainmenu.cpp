@@ -20,7 +20,7 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent)
     Open1 = make(Bestand1, "Open1", QStringLiteral("&Open"));
     Bewaar1 = make(Bestand1, "Bewaar1", QStringLiteral("&Bewaar"));
     Bewaarals1 = make(Bestand1, "Bewaarals1", QStringLiteral("Bewaar &als"));
-    Bestand1->addSeparator();
+    m_editseparator = Bestand1->addSeparator();
     Hoofdmenu1 = make(Bestand1, "Hoofdmenu1", QStringLiteral("&Sluiten"));
 
     Vormgeving1 = bar->addMenu(QStringLiteral("&Vormgeving"));
@@ -113,6 +113,12 @@ void MainMenu::setlinkedguide(bool linked)
     m_linked = linked;
     updateenabled(Open1);
     updateenabled(Plek1);
+}
+
+void MainMenu::addeditentries(QAction *undo, QAction *redo)
+{
+    Bestand1->insertSeparator(m_editseparator);
+    Bestand1->insertActions(m_editseparator, { undo, redo });
 }
 
 void MainMenu::setlogbook(bool checked)

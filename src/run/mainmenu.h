@@ -54,6 +54,10 @@ public:
 
     void setlogbook(bool checked);
 
+    // Undo and redo of the authoring tree, between "Bewaar als" and "Sluiten". They follow
+    // their undo stack, not the list of commands built here.
+    void addeditentries(QAction *undo, QAction *redo);
+
     QList<QAction *> allactions() const { return m_actions; }
 
 private:
@@ -62,4 +66,5 @@ private:
 
     QList<QAction *> m_actions;
     bool m_linked = false;
+    QAction *m_editseparator = nullptr;
 };

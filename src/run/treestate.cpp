@@ -1,6 +1,8 @@
 #include "treestate.h"
 
+#include "model/itemlists.h"
 #include "model/tstarter.h"
+#include "widgettree.h"
 #include "widgets/messagedialog.h"
 
 #include <QTreeWidget>
@@ -75,12 +77,10 @@ void addtreenodes(tstarter *item, QTreeWidget *tree, QTreeWidgetItem *parentnode
         tree->addTopLevelItems(nodes);
 }
 
-void cleartree(QTreeWidget *tree)
+void deletenodes(const QList<QTreeWidgetItem *> &tops)
 {
     // The toolkit deletes a node's children recursively, and taking a node's children walks
-    // their whole subtrees. So: off the view in one walk, then leaves first, each parent
-    // taking only childless children.
-    const QList<QTreeWidgetItem *> tops = tree->invisibleRootItem()->takeChildren();
+    // their whole subtrees. So: leaves first, each parent taking only childless children.
     QList<QTreeWidgetItem *> order;
     QList<QTreeWidgetItem *> stack(tops.rbegin(), tops.rend());
     while (!stack.isEmpty()) {
@@ -94,6 +94,17 @@ void cleartree(QTreeWidget *tree)
     qDeleteAll(tops);
 }
 
+void deletenode(QTreeWidgetItem *node)
+{
+    deletenodes({ node });
+}
+
+void cleartree(QTreeWidget *tree)
+{
+    // Off the view in one walk first.
+    deletenodes(tree->invisibleRootItem()->takeChildren());
+}
+
 void vultreeview(QTreeWidget *tree, tstarter *root)
 {
     cleartree(tree);
@@ -103,24 +114,13 @@ void vultreeview(QTreeWidget *tree, tstarter *root)
 
 void createtree(tstarter *owner, QTreeWidgetItem *node)
 {
-    QList<std::pair<tstarter *, QTreeWidgetItem *>> stack { { owner, node } };
-    while (!stack.isEmpty()) {
-        auto [parent, current] = stack.takeLast();
-        tstarter *item = nodeitem(current);
-        if (!item || !parent)
-            continue;
-        parent->children.append(item);
-        item->caption = current->text(0);
-        // Reversed, so the children are taken (and appended) in display order.
-        for (int i = current->childCount() - 1; i >= 0; --i)
-            stack.append({ item, current->child(i) });
-    }
+    if (node)
+        itemlists::createtree(widgettree { node->treeWidget() }, owner, node);
 }
 
 void createtreefrom(QTreeWidget *tree, tstarter *root)
 {
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        createtree(root, tree->topLevelItem(i));
+    itemlists::createtreefrom(widgettree { tree }, root);
 }
 
 QList<QTreeWidgetItem *> allnodes(QTreeWidget *tree)

@@ -24,6 +24,8 @@ void addtreenodes(tstarter *item, QTreeWidget *tree, QTreeWidgetItem *parentnode
 
 // Removes and deletes every node of `tree` without recursion.
 void cleartree(QTreeWidget *tree);
+// Deletes a node that is in no tree, with its sub-tree, without recursion.
+void deletenode(QTreeWidgetItem *node);
 
 // Clears `tree`, fills it from the item lists below `root`, then loadtreestate.
 void vultreeview(QTreeWidget *tree, tstarter *root);

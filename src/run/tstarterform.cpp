@@ -1,11 +1,12 @@
 #include "tstarterform.h"
 
-#include "currentguide.h"
+#include "model/currentguide.h"
 #include "itemtexteditor.h"
 #include "mainmenu.h"
-#include "makepage.h"
+#include "author/makepage.h"
 #include "testpage.h"
 #include "tform5.h"
+#include "intro/aboutbox.h"
 #include "treestate.h"
 
 #include "model/backgroundpicture.h"
@@ -30,7 +31,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -41,6 +41,8 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTabBar>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -71,6 +73,7 @@ TstarterForm::TstarterForm(const QStringList &arguments, QWidget *parent)
 TstarterForm::~TstarterForm()
 {
     // Nodes point at the guide's items, and a deep tree must not be deleted recursively.
+    m_makepage->forgetguide();
     treestate::cleartree(authoringtree());
     treestate::cleartree(testtree());
     CurrentGuide::reset();
@@ -149,8 +152,6 @@ void TstarterForm::connectcommands()
         m_makepage->testfilesbutton(), &QAbstractButton::clicked, this, &TstarterForm::Test1Click);
     connect(m_makepage->rvfbutton(), &QAbstractButton::clicked, this,
         &TstarterForm::Tekstopdracht1Click);
-    connect(m_makepage->kindbox(), &QComboBox::currentIndexChanged, this,
-        &TstarterForm::ComboBox4Change);
     connect(m_makepage->itemtexteditor(), &RichTextPanel::editorJump, this,
         &TstarterForm::openitemtextlink);
     connect(m_richviewform->panel(), &RichTextPanel::editorJump, this,
@@ -162,21 +163,14 @@ void TstarterForm::connectcommands()
     fontmenu->addActions({ text->actionBold, text->actionItalic, text->actionUnderline,
         text->actionStrikeOut, text->actionOverline, text->actionFontGrow, text->actionFontShrink,
         text->actionTextColour, text->actionTextBackground });
-    // The editor's text goes back into the item it was loaded from before the next is shown.
-    connect(authoringtree(), &QTreeWidget::currentItemChanged, this, [this] {
-        afsluitenstarter();
-        toonstarter();
-    });
-    // Nodes taken away (a guide about to be replaced, a moved node) may leave the editor on an
-    // item that is no longer selected: its text goes back while the item still exists.
-    auto followselection = [this] {
-        if (treestate::nodeitem(treestate::selectednode(authoringtree())) != m_texteditem) {
-            afsluitenstarter();
-            toonstarter();
-        }
-    };
-    connect(authoringtree()->model(), &QAbstractItemModel::rowsRemoved, this, followselection);
-    connect(authoringtree()->model(), &QAbstractItemModel::modelReset, this, followselection);
+    connect(m_makepage->openbutton(), &QAbstractButton::clicked, this, &TstarterForm::Open1Click);
+    connect(m_makepage->savebutton(), &QAbstractButton::clicked, this, &TstarterForm::Bewaar1Click);
+    QAction *undo = m_makepage->undostack()->createUndoAction(this, QStringLiteral("Ongedaan maken"));
+    undo->setObjectName(QStringLiteral("Ongedaanmaken1"));
+    QAction *redo = m_makepage->undostack()->createRedoAction(this, QStringLiteral("Opnieuw"));
+    redo->setObjectName(QStringLiteral("Opnieuw1"));
+    m_menu->addeditentries(undo, redo);
+    m_menu->implement(m_menu->Info1, this, &TstarterForm::Info1Click);
 }
 
 void TstarterForm::FormCreate()
@@ -193,9 +187,7 @@ void TstarterForm::FormCreate()
 
     m_backgroundbitmap = QPixmap();
     m_filling = true;
-    treestate::cleartree(authoringtree());
-
-    CurrentGuide::replace(makenewguide());
+    replaceguide(makenewguide());
 
     m_mainnotebook->setCurrentWidget(m_mainpage);
     m_notebook1->setCurrentIndex(makepageindex);
@@ -253,12 +245,7 @@ void TstarterForm::starteerstekeer()
     rvfactiveren();
 
     openfirstguide();
-
-    if (tstartplanning *guide = currentguide()) {
-        treestate::vultreeview(authoringtree(), guide->root);
-        clearitemlists();
-        prepareform();
-    }
+    prepareform();
     afsluitenstarter();
     selecttab(makepageindex);
     toonstarter();
@@ -302,12 +289,26 @@ bool TstarterForm::openguide(const QString &path, const QString &knownas)
     if (!knownas.isEmpty() && !result.doc->filename.isEmpty())
         result.doc->filename = knownas;
 
+    replaceguide(std::move(result.doc));
+    return true;
+}
+
+void TstarterForm::replaceguide(std::unique_ptr<tstartplanning> guide)
+{
+    // What the page holds goes back into the old guide while its items still exist.
+    afsluitenstarter();
+    m_makepage->forgetguide();
     // The nodes point at the items of the guide that is about to be freed.
     treestate::cleartree(authoringtree());
     treestate::cleartree(testtree());
-    CurrentGuide::replace(std::move(result.doc));
+    if (guide)
+        CurrentGuide::replace(std::move(guide));
+    else
+        CurrentGuide::returntoparent();
     updatelinkedguidecontrols();
-    return true;
+    // While the author works, the tree holds the structure.
+    treestate::vultreeview(authoringtree(), currentguide()->root);
+    clearitemlists();
 }
 
 void TstarterForm::prepareform()
@@ -422,6 +423,7 @@ void TstarterForm::filltesttree()
 void TstarterForm::showtestpage()
 {
     afsluitenstarter();
+    m_makepage->setshown(false);
     m_notebook1->setCurrentIndex(testpageindex);
     filltesttree();
     toonstarter2();
@@ -431,6 +433,7 @@ void TstarterForm::showmakepage()
 {
     afsluitenstarter2();
     m_notebook1->setCurrentIndex(makepageindex);
+    m_makepage->setshown(true);
     QTreeWidget *tree = authoringtree();
     tree->setUpdatesEnabled(false);
     treestate::savetreestate(testtree());
@@ -502,15 +505,8 @@ bool TstarterForm::returntoparentguide()
 {
     if (!CurrentGuide::canreturntoparent())
         return false;
-    // The trees show the guide that is freed now.
-    treestate::cleartree(authoringtree());
-    treestate::cleartree(testtree());
-    CurrentGuide::returntoparent();
-    updatelinkedguidecontrols();
-
     // The parent kept its item lists while the linked guide was shown.
-    treestate::vultreeview(authoringtree(), currentguide()->root);
-    clearitemlists();
+    replaceguide(nullptr);
     filltesttree();
     prepareform();
     return true;
@@ -533,82 +529,35 @@ void TstarterForm::Hoofdmenu1Click()
 void TstarterForm::Help1Click()
 {
     afsluitenstarter();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(m_helpfile));
+    platform().openshell(QUrl::fromLocalFile(m_helpfile), false);
 }
 
-// Filled by the property page: commit the page into the selected authoring item, and show it.
+void TstarterForm::Info1Click()
+{
+    afsluitenstarter();
+    AboutBox box(this);
+    box.exec();
+}
+
+// The authoring page owns its fill and commit; the window only says when.
 void TstarterForm::afsluitenstarter()
 {
-    if (m_notebook1->currentIndex() != makepageindex)
-        return;
-    tstartplanning *guide = currentguide();
-    tstarter *item = m_texteditem;
-    // The item may have gone with a replaced guide or a deleted node.
-    if (!guide || !item || !guide->ownsitem(item))
-        return;
-    ItemTextEditor *text = m_makepage->itemtexteditor();
-    // The boxes are editable: the entry that their text names.
-    m_fontindex = text->cmbFont()->findText(text->cmbFont()->currentText(), Qt::MatchExactly);
-    m_fontsizeindex =
-        text->cmbFontSize()->findText(text->cmbFontSize()->currentText(), Qt::MatchExactly);
-    // A text that was not edited keeps its bytes and format exactly.
-    if (text->modified()) {
-        guide->changed = true;
-        richtext::storeitemtext(*text->editor()->document(), item);
-        text->setmodified(false);
-    }
-    // A row for no kind (an unknown kind read from a guide) leaves the item's kind alone.
-    const int row = m_makepage->kindbox()->currentIndex();
-    if (row >= 0)
-        item->kind = MakePage::kindofrow(row);
-}
-
-void TstarterForm::ComboBox4Change(int row)
-{
-    if (m_pagefilling)
-        return;
-    afsluitenstarter();
-    tstartplanning *guide = currentguide();
-    tstarter *item = treestate::nodeitem(treestate::selectednode(authoringtree()));
-    if (!guide || !item || !guide->ownsitem(item) || row < 0)
-        return;
-    guide->changed = true;
-    item->kind = MakePage::kindofrow(row);
-    toonstarter();
-}
-
-void TstarterForm::carryfontover()
-{
-    if (m_notebook1->currentIndex() != makepageindex)
-        return;
-    ItemTextEditor *text = m_makepage->itemtexteditor();
-    text->cmbFont()->setCurrentIndex(m_fontindex);
-    text->cmbFontClick();
-    text->cmbFontSize()->setCurrentIndex(m_fontsizeindex);
-    text->cmbFontSizeClick();
+    m_makepage->afsluitenstarter();
 }
 
 void TstarterForm::toonstarter()
 {
-    ItemTextEditor *text = m_makepage->itemtexteditor();
-    tstartplanning *guide = currentguide();
-    tstarter *item = treestate::nodeitem(treestate::selectednode(authoringtree()));
-    if (!guide || !guide->ownsitem(item))
-        item = nullptr;
-    m_texteditem = item;
-    m_pagefilling = true;
-    const auto filled = qScopeGuard([this] { m_pagefilling = false; });
-    m_makepage->kindbox()->setCurrentIndex(item ? MakePage::rowofkind(item->kind) : 0);
-    QTextEdit *editor = text->editor();
-    editor->clear();
-    if (item && item->itemtext)
-        richtext::loadblock(item->itemtext->bytes(), item->itemtextisrtf, editor->document());
-    // Undo must not bring another item's text back, and loading is no edit.
-    editor->document()->clearUndoRedoStacks();
-    text->setmodified(false);
-    // Without an item there is nowhere for typed text to go.
-    editor->setReadOnly(!item);
-    text->editorCurTextStyleChanged();
+    m_makepage->toonstarter();
+}
+
+void TstarterForm::ComboBox4Change(int row)
+{
+    m_makepage->ComboBox4Change(row);
+}
+
+void TstarterForm::carryfontover()
+{
+    m_makepage->carryfontover();
 }
 
 void TstarterForm::afsluitenstarter2()
@@ -667,7 +616,7 @@ void TstarterForm::Resetposities1Click()
 
 void TstarterForm::openitemtextlink(const QString &target)
 {
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = platform().now();
     if (!TestPageLayout::linkallowed(m_lastlinktime, now))
         return;
     m_lastlinktime = now;

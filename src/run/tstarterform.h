@@ -178,6 +178,13 @@ private:
     void makebackground();
     void Hoofdmenu1Click();
     void Help1Click();
+    void Info1Click();
+    // Shows `guide` in place of the current one (null: the current guide's parent again):
+    // the page lets go of the old items, the trees are emptied and the authoring tree holds
+    // the new guide's structure, its item lists emptied.
+    void replaceguide(std::unique_ptr<tstartplanning> guide);
+    // After "Open": looks for the programs the guide needs that the settings do not name.
+    void findprogramsafteropen();
     // Starts an item of a kind that starts a program or opens a file.
     void startitem(const tstarter &item, const QString &folder);
 
@@ -203,8 +210,6 @@ private:
     bool m_activationqueued = false;
     bool m_filling = false;
     bool m_testtreefilling = false;
-    // While the property page is filled from an item, its change handlers write nothing back.
-    bool m_pagefilling = false;
     int m_scrollbarwidth = 0;
     QDateTime m_lastlinktime;
     QString m_helpfile;
@@ -213,9 +218,4 @@ private:
     QPixmap m_backgroundbitmap;
     // The test item whose layout the test page shows; it keeps that layout when left.
     tstarter *m_shownitem = nullptr;
-    // The authoring item whose text the editor holds; its text is written back to it.
-    tstarter *m_texteditem = nullptr;
-    // The font boxes' selections at the last write-back, for the next new item.
-    int m_fontindex = 0;
-    int m_fontsizeindex = 0;
 };

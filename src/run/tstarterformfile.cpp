@@ -1,6 +1,7 @@
 #include "tstarterform.h"
 
-#include "currentguide.h"
+#include "author/makepage.h"
+#include "model/currentguide.h"
 #include "mainmenu.h"
 #include "testpage.h"
 #include "testpagetextpane.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
@@ -27,16 +29,16 @@ constexpr int panelayoutflag = 9;
 void TstarterForm::Nieuw1Click()
 {
     afsluitenstarter();
+    // Unsaved work is asked about first, as "Open" and closing do.
+    if (!asksavechanges())
+        return;
     showmainpage();
     if (istestpageshown())
         selecttab(0);
-    // No question: unsaved changes and the chain of parent guides go with the old guide.
-    treestate::cleartree(authoringtree());
-    treestate::cleartree(testtree());
-    CurrentGuide::replace(makenewguide());
-    updatelinkedguidecontrols();
-    treestate::vultreeview(authoringtree(), currentguide()->root);
+    // The chain of parent guides goes with the old guide.
+    replaceguide(makenewguide());
     prepareform();
+    m_makepage->newitembutton()->setFocus();
 }
 
 void TstarterForm::Open1Click()
@@ -64,13 +66,19 @@ void TstarterForm::Open1Click()
     m_opendialogfolder = QFileInfo(path).absolutePath();
     m_testpage->textpane()->hide();
     showmainpage();
-    treestate::vultreeview(authoringtree(), currentguide()->root);
-    clearitemlists();
+    findprogramsafteropen();
     prepareform();
-    if (QTreeWidgetItem *first = treestate::topnode(authoringtree()))
+    m_makepage->newitembutton()->setFocus();
+    if (QTreeWidgetItem *first = authoringtree()->topLevelItem(0))
         authoringtree()->setCurrentItem(first);
     toonstarter();
     paintagain();
+}
+
+void TstarterForm::findprogramsafteropen()
+{
+    // The search for programs the guide needs and the settings do not name comes with the
+    // program locations; until then nothing is looked for.
 }
 
 void TstarterForm::Bewaar1Click()
@@ -97,15 +105,26 @@ void TstarterForm::Bewaarals1Click()
             QStringLiteral("Routellobestand(*.RTO)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("RTO"));
+        // Asked below, so that saving over the guide's own file asks nothing.
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
         if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
             name = dialog.selectedFiles().first();
     }
     if (name.isEmpty())
         return;
+    const QString fullpath = QDir::current().absoluteFilePath(name);
+    if (QFileInfo::exists(fullpath) && QFileInfo(fullpath) != QFileInfo(guide->fullpath)
+        && MessageDialog::show(this, MessageDialog::Confirmation,
+               QStringLiteral("Bestand %1 bestaat al. Wil je het vervangen?")
+                   .arg(QDir::toNativeSeparators(fullpath)),
+               MessageDialog::Yes | MessageDialog::No)
+            != MessageDialog::Yes)
+        return;
     guide->filename = name;
-    guide->fullpath = QDir::current().absoluteFilePath(name);
+    guide->fullpath = fullpath;
+    // The new name shows at once, also when the save failed: "Bewaar" now goes there.
     planningbewaren();
+    setWindowTitle(captionfor(guide));
 }
 
 bool TstarterForm::planningbewaren()

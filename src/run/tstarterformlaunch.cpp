@@ -5,7 +5,7 @@
 
 #include "tstarterform.h"
 
-#include "currentguide.h"
+#include "model/currentguide.h"
 #include "mainmenu.h"
 #include "tform5.h"
 #include "treestate.h"
@@ -154,19 +154,13 @@ bool TstarterForm::openlinkedguide(tstarter *item)
         read.doc->filename = item->linkedguide;
     read.doc->parentguide = remembered;
 
-    // The nodes show the remembered guide, which stays alive as the new guide's parent.
-    treestate::cleartree(authoringtree());
-    treestate::cleartree(testtree());
-    CurrentGuide::replace(std::move(read.doc));
-    updatelinkedguidecontrols();
+    // The remembered guide stays alive as the new guide's parent.
+    replaceguide(std::move(read.doc));
     tstartplanning *guide = currentguide();
     if (!guide->folder.isEmpty())
         QDir::setCurrent(guide->folder);
-
-    treestate::vultreeview(authoringtree(), guide->root);
     filltesttree();
     m_menu->setlogbook(guide->logbook);
-    clearitemlists();
     prepareform();
     if (QTreeWidgetItem *first = testtree()->topLevelItem(0))
         testtree()->setCurrentItem(first);
@@ -180,23 +174,16 @@ void TstarterForm::endreturn()
             QStringLiteral("Het programma zou nu stoppen"), MessageDialog::Ok);
         return;
     }
-    // The trees show the guide that is freed now.
-    treestate::cleartree(authoringtree());
-    treestate::cleartree(testtree());
-    CurrentGuide::returntoparent();
-    updatelinkedguidecontrols();
+    // The parent kept its item lists while the linked guide was shown; their state marks
+    // select the item that opened it.
+    replaceguide(nullptr);
     tstartplanning *guide = currentguide();
     if (!guide->folder.isEmpty())
         QDir::setCurrent(guide->folder);
-
-    // The parent kept its item lists while the linked guide was shown; their state marks
-    // select the item that opened it.
-    treestate::vultreeview(authoringtree(), guide->root);
     filltesttree();
     toonstarter2();
     prepform();
     m_menu->setlogbook(guide->logbook);
-    clearitemlists();
 }
 
 void TstarterForm::checkfiles(bool owncontrol)

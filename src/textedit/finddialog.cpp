@@ -1,4 +1,5 @@
 #include "finddialog.h"
+#include "platform/desktop/desktopplatform.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -85,7 +86,7 @@ FindDialog::FindDialog(QTextEdit *editor, QWidget *parent)
         const bool found = findnext();
         m_controls->status->setText(found ? QString() : QStringLiteral("Tekst niet gevonden."));
         if (!found)
-            QApplication::beep();
+            activeplatform().beep();
     });
     connect(c.replacebutton, &QPushButton::clicked, this, [this] {
         replace();

@@ -1,4 +1,5 @@
 #include "menucommands.h"
+#include "platform/desktop/desktopplatform.h"
 
 #include "editordialogs.h"
 #include "menudialogs.h"
@@ -128,7 +129,7 @@ MenuCommands::MenuCommands(RichTextPanel *panel)
         QAction *action = make(name, nullptr);
         connect(action, &QAction::triggered, this, [this, part] {
             if (!selecttablepart(part))
-                QApplication::beep();
+                activeplatform().beep();
         });
         return action;
     };
@@ -140,7 +141,7 @@ MenuCommands::MenuCommands(RichTextPanel *panel)
         QAction *action = make(name, nullptr);
         connect(action, &QAction::triggered, this, [this, alignment] {
             if (!setcellalignment(alignment))
-                QApplication::beep();
+                activeplatform().beep();
         });
         return action;
     };
@@ -194,7 +195,7 @@ void MenuCommands::pastespecial()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
     if (!data) {
-        QApplication::beep();
+        activeplatform().beep();
         return;
     }
     QStringList choices;
@@ -211,7 +212,7 @@ void MenuCommands::pastespecial()
         formatted.append(false);
     }
     if (choices.isEmpty()) {
-        QApplication::beep();
+        activeplatform().beep();
         return;
     }
     int index = 0;
@@ -224,7 +225,7 @@ void MenuCommands::pastespecial()
     }
     QTextCursor cursor = m_editor->textCursor();
     if (!richtext::insertplaintext(cursor, data->text(), m_editor->currentCharFormat()))
-        QApplication::beep();
+        activeplatform().beep();
     m_editor->setTextCursor(cursor);
 }
 
@@ -357,7 +358,7 @@ void MenuCommands::stepfontsize(int direction)
         }
     }
     if (qFuzzyCompare(next, size)) {
-        QApplication::beep();
+        activeplatform().beep();
         return;
     }
     QTextCharFormat format;
@@ -438,7 +439,7 @@ void MenuCommands::bordersdialog()
             target.setPosition(added->lastPosition(), QTextCursor::KeepAnchor);
         }
     } else if (index == 0) {
-        QApplication::beep();
+        activeplatform().beep();
     }
     if (colour.isValid())
         richtext::setparagraphbackground(target, colour);
@@ -582,7 +583,7 @@ void MenuCommands::objectproperties()
         tableproperties();
         return;
     }
-    QApplication::beep();
+    activeplatform().beep();
 }
 
 bool MenuCommands::insertfile(const QString &path)
@@ -698,7 +699,7 @@ void MenuCommands::tableproperties()
 {
     QTextTable *table = m_editor->textCursor().currentTable();
     if (!table) {
-        QApplication::beep();
+        activeplatform().beep();
         return;
     }
     QTextTableFormat format = table->format();

@@ -1,4 +1,5 @@
 #include "richtextpanel.h"
+#include "platform/desktop/desktopplatform.h"
 
 #include "editordialogs.h"
 #include "finddialog.h"
@@ -275,7 +276,7 @@ void RichTextPanel::buildactions()
         if (finddialog()->searchtext().isEmpty())
             finddialog()->showfind();
         else if (!finddialog()->findnext())
-            QApplication::beep();
+            activeplatform().beep();
     });
     connect(actionReplace, &QAction::triggered, this, [this] { finddialog()->showreplace(); });
     connect(actionUndo, &QAction::triggered, m_editor, &QTextEdit::undo);
@@ -458,7 +459,7 @@ void RichTextPanel::buildtableactions()
         connect(action, &QAction::triggered, this, [this, command] {
             QTextCursor cursor = m_editor->textCursor();
             if (!command(cursor))
-                QApplication::beep();
+                activeplatform().beep();
             updatestates();
         });
         return action;
@@ -513,7 +514,7 @@ void RichTextPanel::buildtableactions()
             const bool done = sides == 0 ? richtext::clearcellborders(cursor)
                                          : richtext::togglecellborder(cursor, sides);
             if (!done)
-                QApplication::beep();
+                activeplatform().beep();
             updatestates();
         });
         return action;
@@ -754,7 +755,7 @@ void RichTextPanel::cmbFontClick()
     });
     const int index = m_cmbFont->findText(name, Qt::MatchExactly);
     if (index < 0) {
-        QApplication::beep();
+        activeplatform().beep();
         return;
     }
     m_cmbFont->setCurrentIndex(index);
@@ -770,7 +771,7 @@ void RichTextPanel::cmbFontSizeClick()
     bool ok = false;
     const int size = m_cmbFontSize->currentText().trimmed().toInt(&ok);
     if (!ok || size <= 0 || size > 1638) {
-        QApplication::beep();
+        activeplatform().beep();
     } else {
         QTextCharFormat format;
         format.setFontPointSize(size);

@@ -2,6 +2,7 @@
 
 #include "platform/platform.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QStringList>
 
@@ -35,6 +36,9 @@ public:
         return QString();
     }
 
+    // A clock that stands still until a test moves it.
+    QDateTime now() const override { return clock; }
+
     void clear()
     {
         starts.clear();
@@ -47,4 +51,5 @@ public:
     QList<open> opens;
     QStringList searched;
     int beeps = 0;
+    QDateTime clock = QDateTime(QDate(2026, 1, 5), QTime(9, 0));
 };

@@ -4,9 +4,9 @@
 
 #include "model/settings.h"
 #include "model/tstarter.h"
-#include "run/currentguide.h"
+#include "model/currentguide.h"
 #include "run/itemtexteditor.h"
-#include "run/makepage.h"
+#include "author/makepage.h"
 #include "run/treestate.h"
 #include "run/tstarterform.h"
 #include "textedit/richtextedit.h"
@@ -487,8 +487,9 @@ private:
     {
         QTreeWidgetItem *n = node(caption);
         QVERIFY(n);
-        m_form->authoringtree()->setCurrentItem(n);
+        clicknode(m_form->authoringtree(), n);
         QCOMPARE(m_form->authoringtree()->currentItem(), n);
+        QVERIFY(n->isSelected());
     }
     QTextCharFormat charformatat(int position) const
     {

@@ -2,7 +2,7 @@
 
 #include "model/guidefile.h"
 #include "model/settings.h"
-#include "run/currentguide.h"
+#include "model/currentguide.h"
 #include "run/tstarterform.h"
 #include "widgets/messagedialog.h"
 

@@ -4,7 +4,7 @@
 
 #include "model/itemkind.h"
 #include "model/settings.h"
-#include "run/currentguide.h"
+#include "model/currentguide.h"
 #include "run/mainmenu.h"
 #include "run/testpage.h"
 #include "run/testpagebackground.h"
@@ -516,7 +516,10 @@ private slots:
         QCOMPARE(m_fake.opens[0].target, QUrl("http://www.school.nl/les"));
         QCOMPARE(m_fake.opens[0].image, false);
 
-        QTest::qWait(1050);
+        m_fake.clock = m_fake.clock.addMSecs(999);
+        clicklink("werkblad");
+        QCOMPARE(m_fake.opens.size(), 1);
+        m_fake.clock = m_fake.clock.addMSecs(2);
         clicklink("werkblad");
         QCOMPARE(m_fake.opens.size(), 2);
         QCOMPARE(

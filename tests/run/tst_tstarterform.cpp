@@ -2,9 +2,9 @@
 #include "mainwindowtest.h"
 
 #include "model/settings.h"
-#include "run/currentguide.h"
+#include "model/currentguide.h"
 #include "run/mainmenu.h"
-#include "run/makepage.h"
+#include "author/makepage.h"
 #include "run/testpage.h"
 #include "run/treestate.h"
 #include "run/tstarterform.h"
@@ -170,7 +170,7 @@ private slots:
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("Bestand") << "Bestand"
                                  << QStringList { "Nieuw", "Open", "Bewaar", "Bewaar als",
-                                        "Sluiten" };
+                                        "Ongedaan maken", "Opnieuw", "Sluiten" };
         QTest::newRow("Vormgeving")
             << "Vormgeving" << QStringList { "Titels en vormgeving", "Reset posities" };
         QTest::newRow("Paden") << "Paden"

@@ -34,3 +34,18 @@ QString DesktopPlatform::findprogram(const QString &name)
 {
     return ::findprogram(name);
 }
+
+namespace
+{
+Platform *activeoverride = nullptr;
+}
+
+Platform &activeplatform()
+{
+    return activeoverride ? *activeoverride : DesktopPlatform::instance();
+}
+
+void setactiveplatform(Platform *platform)
+{
+    activeoverride = platform;
+}

@@ -13,3 +13,8 @@ public:
     void beep() override;
     QString findprogram(const QString &name) override;
 };
+
+// The platform the windows use for the bell and the manual: the desktop, or a recording fake
+// that a test puts in its place (null puts the desktop back).
+Platform &activeplatform();
+void setactiveplatform(Platform *platform);

@@ -1,6 +1,6 @@
 #include "currentguide.h"
 
-#include "model/tstartplanning.h"
+#include "tstartplanning.h"
 
 #include <vector>
 

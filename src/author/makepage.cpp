@@ -1,0 +1,178 @@
+#include "makepage.h"
+
+#include "authoringtree.h"
+#include "run/itemtexteditor.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QUndoStack>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QPushButton *makebutton(QWidget *parent, const char *name, const QString &caption,
+    const QString &hint = QString())
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    return button;
+}
+
+// The arrow buttons: a bold arrow as caption.
+QPushButton *makearrow(QWidget *parent, const char *name, QChar arrow, const QString &hint)
+{
+    QPushButton *button = makebutton(parent, name, QString(arrow), hint);
+    QFont font = button->font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    button->setFont(font);
+    return button;
+}
+
+} // namespace
+
+MakePage::MakePage(QWidget *parent)
+    : QWidget(parent)
+    , m_treecolumn(new QWidget(this))
+    , m_tree(new AuthoringTree(m_treecolumn))
+    , m_propertyarea(new QWidget(this))
+    , m_itemtexteditor(new ItemTextEditor(m_propertyarea))
+    , m_testfiles(new QPushButton(QStringLiteral("Test files"), m_treecolumn))
+    , m_rvfbutton(new QPushButton(QStringLiteral("Ontop RVF\nTekstverwerker"), m_treecolumn))
+    , m_kindbox(new QComboBox(m_propertyarea))
+    , m_undostack(new QUndoStack(this))
+{
+    setObjectName(QStringLiteral("makepage"));
+    m_treecolumn->setObjectName(QStringLiteral("treecolumn1"));
+    m_propertyarea->setObjectName(QStringLiteral("propertyarea"));
+    m_testfiles->setObjectName(QStringLiteral("Testfilesbutton"));
+    m_rvfbutton->setObjectName(QStringLiteral("Ontoprvfbutton"));
+    m_kindbox->setObjectName(QStringLiteral("ComboBox4"));
+    m_kindbox->addItems({ QStringLiteral("Geen"), QStringLiteral("Numora"), QStringLiteral("Curvix"),
+        QStringLiteral("Associaties (starten via file)"), QStringLiteral("Beeld en geluid"),
+        QStringLiteral("Extra Programma"), QStringLiteral("Routello"), QStringLiteral("Breinix"),
+        QStringLiteral("Lectoro"), QStringLiteral("Kaart"), QStringLiteral("Einde") });
+    m_kindbox->setMaxVisibleItems(12);
+
+    auto *column = new QVBoxLayout(m_treecolumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(m_tree);
+    column->addWidget(m_testfiles);
+    column->addWidget(m_rvfbutton);
+
+    // The property pages go above the editor.
+    auto *properties = new QVBoxLayout(m_propertyarea);
+    properties->setContentsMargins(0, 0, 0, 0);
+    auto *kindgroup = new QGroupBox(QStringLiteral("Programmakeuze"), m_propertyarea);
+    auto *kindlayout = new QHBoxLayout(kindgroup);
+    kindlayout->addWidget(m_kindbox);
+    kindlayout->addStretch(1);
+    properties->addWidget(kindgroup);
+    properties->addWidget(m_itemtexteditor, 1);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(buildbuttoncolumn());
+    layout->addWidget(m_treecolumn);
+    layout->addWidget(m_propertyarea, 1);
+    settreecolumnwidth(220);
+    connecttreecommands();
+}
+
+QWidget *MakePage::buildbuttoncolumn()
+{
+    auto *buttons = new QWidget(this);
+    buttons->setObjectName(QStringLiteral("buttoncolumn"));
+    BitBtn1 = makebutton(buttons, "BitBtn1", QStringLiteral("Nieuw \nitem"));
+    BitBtn4 = makebutton(buttons, "BitBtn4", QStringLiteral("Nieuw \nsub item"));
+    BitBtn7 = makebutton(buttons, "BitBtn7", QStringLiteral("Item\nVerwijderen"));
+    SpeedButton2 = makearrow(buttons, "SpeedButton2", QChar(0x2191), QStringLiteral("Item omhoog"));
+    SpeedButton3 = makearrow(buttons, "SpeedButton3", QChar(0x2193), QString());
+    SpeedButton1
+        = makearrow(buttons, "SpeedButton1", QChar(0x2190), QStringLiteral("Item naar links"));
+    SpeedButton4
+        = makearrow(buttons, "SpeedButton4", QChar(0x2192), QStringLiteral("Item naar rechts"));
+    Button4 = makebutton(buttons, "Button4", QStringLiteral("Collapse"));
+    Button5 = makebutton(buttons, "Button5", QStringLiteral("Expand"));
+    m_openbutton = new QToolButton(buttons);
+    m_openbutton->setObjectName(QStringLiteral("openbutton"));
+    m_openbutton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    m_openbutton->setToolTip(QStringLiteral("Openen bestand"));
+    m_savebutton = new QToolButton(buttons);
+    m_savebutton->setObjectName(QStringLiteral("savebutton"));
+    m_savebutton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    m_savebutton->setToolTip(QStringLiteral("Bewaar bestand"));
+
+    auto *arrows = new QGridLayout;
+    arrows->setSpacing(2);
+    arrows->addWidget(SpeedButton2, 0, 1);
+    arrows->addWidget(SpeedButton1, 1, 0);
+    arrows->addWidget(SpeedButton4, 1, 2);
+    arrows->addWidget(SpeedButton3, 2, 1);
+    for (QPushButton *arrow : { SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4 })
+        arrow->setFixedSize(26, 26);
+    auto *files = new QHBoxLayout;
+    files->addWidget(m_openbutton);
+    files->addWidget(m_savebutton);
+    files->addStretch(1);
+
+    auto *layout = new QVBoxLayout(buttons);
+    layout->setContentsMargins(2, 0, 0, 0);
+    layout->addWidget(BitBtn1);
+    layout->addWidget(BitBtn4);
+    layout->addWidget(BitBtn7);
+    layout->addSpacing(8);
+    layout->addLayout(arrows);
+    layout->addSpacing(8);
+    layout->addWidget(Button4);
+    layout->addWidget(Button5);
+    layout->addStretch(1);
+    layout->addLayout(files);
+    buttons->setFixedWidth(90);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Edit1 = PopupMenu1->addAction(QStringLiteral("Edit"));
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_tree, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &pos) { PopupMenu1->popup(m_tree->viewport()->mapToGlobal(pos)); });
+    return buttons;
+}
+
+QTreeWidget *MakePage::tree() const
+{
+    return m_tree;
+}
+
+int MakePage::treecolumnwidth() const
+{
+    return m_treecolumn->minimumWidth();
+}
+
+void MakePage::settreecolumnwidth(int width)
+{
+    m_treecolumn->setFixedWidth(qMax(0, width));
+}
+
+int MakePage::kindofrow(int row)
+{
+    return row == 10 ? 100 : row;
+}
+
+int MakePage::rowofkind(int kind)
+{
+    if (kind == 100)
+        return 10;
+    return kind >= 0 && kind <= 9 ? kind : -1;
+}

@@ -167,14 +167,18 @@ private slots:
         QCOMPARE(filebytes().isEmpty(), false);
     }
 
-    // "Nieuw" asks nothing and drops the change.
-    void newGuideDropsChanges()
+    // "Nieuw" asks the changed-guide question; "Nee" drops the change and writes nothing.
+    void newGuideAsksThenDropsChanges()
     {
         startwith("A");
+        const QByteArray before = filebytes();
         currentguide()->changed = true;
         MessageDialog::clearshown();
+        MessageDialog::setNextAnswer(MessageDialog::No);
         m_form->menu()->Nieuw1->trigger();
-        QCOMPARE(MessageDialog::shown().size(), 0);
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QCOMPARE(MessageDialog::shown().first().text, QStringLiteral("Bestand gewijzigd. Bestand bewaren? "));
+        QCOMPARE(filebytes(), before);
         QVERIFY(!currentguide()->changed);
         QVERIFY(currentguide()->fullpath.isEmpty());
         QVERIFY(m_form->authoringtree()->topLevelItemCount() > 0);

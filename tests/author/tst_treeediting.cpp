@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 #include <QTextDocument>
 #include <QUndoStack>
@@ -267,6 +268,35 @@ private slots:
         QCOMPARE(shapeof(tree), QStringLiteral("Item 1"));
         QCOMPARE(page()->undostack()->count(), 0);
         QVERIFY(!currentguide()->changed);
+        QTRY_VERIFY(page()->newitembutton()->hasFocus());
+    }
+
+    // The context entry "Edit" renames in place; the glyph buttons open and save.
+    void editEntryAndGlyphButtons()
+    {
+        startwith("A,B");
+        QTreeWidget *tree = m_form->authoringtree();
+        clicknode(tree, findnode(tree, "B"));
+        QCOMPARE(page()->editaction()->text(), QStringLiteral("Edit"));
+        page()->editaction()->trigger();
+        auto *line = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(line);
+        line->setText("Twee");
+        QTest::keyClick(line, Qt::Key_Enter);
+        QTRY_COMPARE(shapeof(tree), QStringLiteral("A,Twee"));
+
+        const QString path = m_env.dir->filePath("begin.rto");
+        QTest::mouseClick(page()->savebutton(), Qt::LeftButton);
+        QVERIFY(!currentguide()->changed);
+        QCOMPARE(shapeof(readguidefile(path).doc->root), QStringLiteral("A,Twee"));
+
+        QVERIFY(writeguideat(m_env.dir->filePath("ander.rto"), "X(Y)"));
+        m_form->setopendialog([&](const QString &) { return m_env.dir->filePath("ander.rto"); });
+        QTest::mouseClick(page()->openbutton(), Qt::LeftButton);
+        QCOMPARE(shapeof(tree), QStringLiteral("X(Y)"));
+        QCOMPARE(treestate::selectednode(tree)->text(0), QStringLiteral("X"));
+        QCOMPARE(page()->savebutton()->toolTip(), QStringLiteral("Bewaar bestand"));
+        QCOMPARE(page()->openbutton()->toolTip(), QStringLiteral("Openen bestand"));
     }
 
     // "Bewaar als" asks before it replaces another file; a failed save keeps flag and file.

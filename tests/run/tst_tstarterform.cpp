@@ -3,6 +3,7 @@
 
 #include "model/settings.h"
 #include "model/currentguide.h"
+#include "intro/aboutbox.h"
 #include "run/mainmenu.h"
 #include "author/makepage.h"
 #include "run/testpage.h"
@@ -10,7 +11,9 @@
 #include "run/tstarterform.h"
 #include "widgets/messagedialog.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QTimer>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -207,6 +210,21 @@ private slots:
             if (a->isVisible() && !a->isSeparator())
                 shown.append(a->text().remove(u'&'));
         QCOMPARE(shown, entries);
+    }
+
+    void infoShowsTheAboutBox()
+    {
+        TstarterForm form;
+        QVERIFY(form.menu()->Info1->isEnabled());
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            if (auto *box = qobject_cast<AboutBox *>(QApplication::activeModalWidget())) {
+                seen = true;
+                box->accept();
+            }
+        });
+        form.menu()->Info1->trigger();
+        QVERIFY(seen);
     }
 
     void entriesWithoutCommandAreDisabled()

@@ -99,10 +99,15 @@ void MakePage::carryfontover()
 {
     if (!m_shown)
         return;
-    m_itemtexteditor->cmbFont()->setCurrentIndex(m_fontindex);
-    m_itemtexteditor->cmbFontClick();
-    m_itemtexteditor->cmbFontSize()->setCurrentIndex(m_fontsizeindex);
-    m_itemtexteditor->cmbFontSizeClick();
+    // A box whose text named no entry had no selection to carry over.
+    if (m_fontindex >= 0) {
+        m_itemtexteditor->cmbFont()->setCurrentIndex(m_fontindex);
+        m_itemtexteditor->cmbFontClick();
+    }
+    if (m_fontsizeindex >= 0) {
+        m_itemtexteditor->cmbFontSize()->setCurrentIndex(m_fontsizeindex);
+        m_itemtexteditor->cmbFontSizeClick();
+    }
 }
 
 void MakePage::forgetguide()

@@ -1,6 +1,7 @@
 #include "makepage.h"
 
 #include "authoringtree.h"
+#include "propertypages.h"
 #include "run/itemtexteditor.h"
 
 #include <QAction>
@@ -49,6 +50,7 @@ MakePage::MakePage(QWidget *parent)
     , m_testfiles(new QPushButton(QStringLiteral("Test files"), m_treecolumn))
     , m_rvfbutton(new QPushButton(QStringLiteral("Ontop RVF\nTekstverwerker"), m_treecolumn))
     , m_kindbox(new QComboBox(m_propertyarea))
+    , m_properties(new PropertyPages(m_propertyarea))
     , m_undostack(new QUndoStack(this))
 {
     setObjectName(QStringLiteral("makepage"));
@@ -77,6 +79,7 @@ MakePage::MakePage(QWidget *parent)
     kindlayout->addWidget(m_kindbox);
     kindlayout->addStretch(1);
     properties->addWidget(kindgroup);
+    properties->addWidget(m_properties);
     properties->addWidget(m_itemtexteditor, 1);
 
     auto *layout = new QHBoxLayout(this);

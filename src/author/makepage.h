@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class AuthoringTree;
+class Platform;
+class PropertyPages;
 class ItemTextEditor;
 class QAction;
 class QComboBox;
@@ -43,6 +45,12 @@ public:
     QComboBox *kindbox() const { return m_kindbox; }
     static int kindofrow(int row);
     static int rowofkind(int kind);
+    PropertyPages *propertypages() const { return m_properties; }
+    // Where double-clicked file names are opened; the desktop unless a test puts a fake there.
+    void setplatform(Platform *platform) { m_platform = platform; }
+    // A double-click on a file edit with `tag`: opens the named file, or the program the tag
+    // stands for when the edit is empty.
+    void bestandvragenDblClick(int tag, const QString &text);
 
     int treecolumnwidth() const;
     void settreecolumnwidth(int width);
@@ -99,6 +107,8 @@ private:
     QPushButton *m_testfiles;
     QPushButton *m_rvfbutton;
     QComboBox *m_kindbox;
+    PropertyPages *m_properties;
+    Platform *m_platform = nullptr;
     QToolButton *m_openbutton = nullptr;
     QToolButton *m_savebutton = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn4 = nullptr, *BitBtn7 = nullptr;

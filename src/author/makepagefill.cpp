@@ -4,6 +4,7 @@
 #include "makepage.h"
 
 #include "authoringtree.h"
+#include "propertypages.h"
 #include "model/currentguide.h"
 #include "model/tstarter.h"
 #include "model/tstartplanning.h"
@@ -57,7 +58,9 @@ void MakePage::toonstarter()
     m_texteditem = item;
     m_pagefilling = true;
     const auto filled = qScopeGuard([this] { m_pagefilling = false; });
-    m_kindbox->setCurrentIndex(item ? rowofkind(item->kind) : 0);
+    const int row = item ? rowofkind(item->kind) : 0;
+    m_kindbox->setCurrentIndex(row);
+    m_properties->fill(item, row);
     QTextEdit *editor = m_itemtexteditor->editor();
     editor->clear();
     if (item && item->itemtext)
@@ -86,6 +89,7 @@ void MakePage::ComboBox4Change(int row)
     if (m_pagefilling)
         return;
     afsluitenstarter();
+    m_properties->showkindpage(row);
     tstartplanning *guide = currentguide();
     tstarter *item = m_texteditem;
     if (!guide || !item || !guide->ownsitem(item) || row < 0)

@@ -4,6 +4,7 @@
 #include "makepage.h"
 
 #include "authoringtree.h"
+#include "propertypages.h"
 #include "model/currentguide.h"
 #include "model/treemoves.h"
 #include "model/tstarter.h"
@@ -35,6 +36,7 @@ void MakePage::connecttreecommands()
     connect(m_tree, &AuthoringTree::renamerequested, this, &MakePage::rename);
     connect(m_tree, &AuthoringTree::droprequested, this, &MakePage::drop);
     connect(m_kindbox, &QComboBox::currentIndexChanged, this, &MakePage::ComboBox4Change);
+    connect(m_properties, &PropertyPages::filedoubleclicked, this, &MakePage::bestandvragenDblClick);
 
     // Selection, not the current node: a click makes a node current before it selects it.
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &MakePage::followselection);

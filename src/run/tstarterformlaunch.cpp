@@ -5,6 +5,7 @@
 
 #include "tstarterform.h"
 
+#include "author/makepage.h"
 #include "model/currentguide.h"
 #include "mainmenu.h"
 #include "tform5.h"
@@ -43,6 +44,7 @@ QString basefolder(const tstartplanning &guide)
 void TstarterForm::setplatform(Platform *platform)
 {
     m_platform = platform ? platform : &DesktopPlatform::instance();
+    m_makepage->setplatform(m_platform);
 }
 
 bool TstarterForm::eventFilter(QObject *watched, QEvent *event)

@@ -1,0 +1,334 @@
+#include "propertypages.h"
+
+#include "model/currentguide.h"
+#include "model/filetypes.h"
+#include "model/sections.h"
+#include "model/tstarter.h"
+#include "model/tstartplanning.h"
+#include "widgets/filenameedit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScopeGuard>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <climits>
+
+namespace
+{
+
+QString programfilter(tsettings::program program)
+{
+    const programfiletypes *types = filetypesof(program);
+    return types ? filedialogfilter(types->types) : QStringLiteral("Alle bestanden (*)");
+}
+
+QString patterns(const QStringList &extensions)
+{
+    QStringList out;
+    for (const QString &e : extensions)
+        out << QStringLiteral("*.") + e << QStringLiteral("*.") + e.toUpper();
+    return out.join(u' ');
+}
+
+QString associationfilter()
+{
+    return QStringLiteral("Alle bestanden (*);;Word-documenten (%1);;Excel-werkbladen (%2);;"
+                          "PowerPoint-presentaties (%3);;Access-databases (%4)")
+        .arg(patterns({ "doc", "docx", "rtf" }), patterns({ "xls", "xlsx", "csv" }),
+            patterns({ "ppt", "pptx", "pps" }), patterns({ "mdb", "accdb" }));
+}
+
+QString mediafilter()
+{
+    return QStringLiteral("Alle bestanden (*);;Afbeeldingen (%1);;Video (%2);;Flash (%3);;"
+                          "HTML (%4);;Wave (%5)")
+        .arg(patterns({ "jpg", "jpeg", "png", "gif", "bmp" }),
+            patterns({ "avi", "mpg", "mpeg", "mp4", "wmv" }), patterns({ "swf" }),
+            patterns({ "htm", "html" }), patterns({ "wav" }));
+}
+
+// Rows of the map page's lists; the stored value is the row.
+const QStringList levelrows { "Default", "Wijk", "Gemeente", "Corop", "Provincie", "Land" };
+const QStringList viewrows { "Lege kaart", "Kaart", "Tabel", "Tabel en Kaart", "Data", "Lijst" };
+
+} // namespace
+
+QString PropertyPages::inifilter()
+{
+    return QStringLiteral("Inifile (*.ini *.INI)");
+}
+
+QString PropertyPages::ontopfilter()
+{
+    return QStringLiteral("RVF- en RTF-bestanden (*.rvf *.RVF *.rtf *.RTF)");
+}
+
+PropertyPages::PropertyPages(QWidget *parent)
+    : QWidget(parent)
+    , m_notebook(new QStackedWidget(this))
+{
+    setObjectName(QStringLiteral("propertypages"));
+    m_notebook->setObjectName(QStringLiteral("Notebook2"));
+    buildontopgroup();
+
+    addpage(QString()); // 0 "Geen"
+    QWidget *numora = addpage(QStringLiteral("Numora-Statistiek "));
+    addsections(numora, "ComboBox2", &tstarter::numorasection, true);
+    addfile(numora, "bestandnumora", QStringLiteral("Naam bestand"), &tstarter::numoradocument, 1,
+        programfilter(tsettings::numora));
+    addfile(numora, "ininumora", QStringLiteral("Inifile"), &tstarter::numoraini, -1, inifilter());
+    addfile(numora, "NUMORARTFbestand", QStringLiteral("Ontop RVF-bestand"), &tstarter::numoraontop,
+        10, ontopfilter());
+    addfile(numora, "Numoralesbestand", QStringLiteral("Ontop Lectoro bestand"),
+        &tstarter::numoralessons, 8, programfilter(tsettings::tutorix));
+
+    QWidget *curvix = addpage(QStringLiteral("Curvix"));
+    addsections(curvix, "ComboBox1", &tstarter::curvixsection, false);
+    addfile(curvix, "CURVbestand", QStringLiteral("Naam bestand"), &tstarter::curvixdocument, 2,
+        programfilter(tsettings::gc));
+    addfile(curvix, "CURVinifile", QStringLiteral("Inifile"), &tstarter::curvixini, -1, inifilter());
+    addfile(curvix, "CURVRTFbestand", QStringLiteral("Ontop RVF-bestand"), &tstarter::curvixontop,
+        10, ontopfilter());
+    addfile(curvix, "curvlesbestand", QStringLiteral("Ontop Lectoro bestand"),
+        &tstarter::curvixlessons, 8, programfilter(tsettings::tutorix));
+
+    QWidget *association = addpage(
+        QStringLiteral("Associaties (Word, Excel etc.)"), QStringLiteral("Programma opstarten via bestand"));
+    addfile(association, "LMDFileOpenEdit2", QStringLiteral("Naam bestand"),
+        &tstarter::associationfile, 0, associationfilter());
+
+    QWidget *media = addpage(QStringLiteral("Beeld en geluid"));
+    addfile(media, "LMDFileOpenEdit3", QStringLiteral("Naam bestand"), &tstarter::mediafile, -1,
+        mediafilter());
+
+    QWidget *extra = addpage(QStringLiteral("Starten Extra programma"));
+    addfile(extra, "LMDFileOpenEdit4", QStringLiteral("Naam Programma"), &tstarter::extraprogram,
+        -1, QStringLiteral("Alle bestanden (*)"));
+    addfile(extra, "LMDFileOpenEdit1", QStringLiteral("Naam bestand"), &tstarter::extradocument, -1,
+        QStringLiteral("Alle bestanden (*)"));
+
+    QWidget *guide = addpage(QStringLiteral("Routello"));
+    addfile(guide, "bestandstarter", QStringLiteral("Naam bestand"), &tstarter::linkedguide, -1,
+        QStringLiteral("Routello (*.RTO *.rto)"));
+
+    QWidget *breinix = addpage(QStringLiteral("Breinix"));
+    addfile(breinix, "bestandmindmap", QStringLiteral("Naam bestand"), &tstarter::breinixdocument,
+        7, programfilter(tsettings::mindmap));
+    addfile(breinix, "MindmapRVFbestand", QStringLiteral("Ontop RVF-bestand"),
+        &tstarter::breinixontop, 10, ontopfilter());
+
+    QWidget *lectoro = addpage(QStringLiteral("Lectoro"));
+    addfile(lectoro, "bestandvragen", QStringLiteral("Naam bestand"), &tstarter::lectorodocument, 8,
+        programfilter(tsettings::vragen));
+
+    QWidget *map = addpage(QStringLiteral("Kaart"));
+    addfile(map, "bestandkaart", QStringLiteral("Naam bestand"), &tstarter::atlarodocument, 0,
+        programfilter(tsettings::kaart));
+    addspin(map, "SpinEdit1", QStringLiteral("Nummer Kaart"), &tstarter::atlaronumber, INT_MIN);
+    addlist(map, "ComboBox3", QStringLiteral("Niveau kaart"), &tstarter::atlarolevel, levelrows);
+    addlist(map, "ComboBox5", QStringLiteral("Opkomen met"), &tstarter::atlaroview, viewrows);
+    addfile(map, "kaartRVFbestand", QStringLiteral("Ontop RVF-bestand"), &tstarter::atlaroontop, 10,
+        ontopfilter());
+
+    addpage(QString()); // 10 "Einde"
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_notebook, 1);
+    layout->addWidget(m_ontop, 0, Qt::AlignTop);
+    showkindpage(0);
+}
+
+void PropertyPages::buildontopgroup()
+{
+    m_ontop = new QGroupBox(QStringLiteral("Positie ontop tekst in %"), this);
+    m_ontop->setObjectName(QStringLiteral("ontopgroup"));
+    auto *form = new QFormLayout(m_ontop);
+    const struct {
+        const char *name;
+        const char *label;
+        qint32 tstarter::*field;
+    } spins[] = {
+        { "LMDSpinEdit1", "Links", &tstarter::ontopleft },
+        { "LMDSpinEdit3", "Boven", &tstarter::ontoptop },
+        { "LMDSpinEdit2", "Breedte", &tstarter::ontopwidth },
+        { "LMDSpinEdit4", "Hoogte", &tstarter::ontopheight },
+    };
+    for (const auto &s : spins) {
+        auto *spin = new QSpinBox(m_ontop);
+        spin->setObjectName(QString::fromLatin1(s.name));
+        spin->setRange(-1, INT_MAX);
+        form->addRow(QString::fromLatin1(s.label), spin);
+        m_spins.append({ spin, s.field });
+        connect(spin, &QSpinBox::valueChanged, this, [this, field = s.field](int value) {
+            if (!canwrite())
+                return;
+            m_item->*field = value;
+            markchanged();
+        });
+    }
+    m_showontop = new QCheckBox(QStringLiteral("Toon"), m_ontop);
+    m_showontop->setObjectName(QStringLiteral("LMDCheckBox1"));
+    m_showontop->setChecked(true);
+    form->addRow(m_showontop);
+    connect(m_showontop, &QCheckBox::toggled, this, [this](bool checked) {
+        if (!canwrite())
+            return;
+        m_item->showontop = checked;
+        // Like every other control: closing must not drop it without the question.
+        markchanged();
+    });
+}
+
+QWidget *PropertyPages::addpage(const QString &heading, const QString &line)
+{
+    auto *page = new QWidget(m_notebook);
+    page->setObjectName(QStringLiteral("page%1").arg(m_notebook->count()));
+    auto *layout = new QFormLayout(page);
+    layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    if (!heading.isEmpty()) {
+        auto *title = new QLabel(heading, page);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        layout->addRow(title);
+    }
+    if (!line.isEmpty())
+        layout->addRow(new QLabel(line, page));
+    m_notebook->addWidget(page);
+    return page;
+}
+
+FileNameEdit *PropertyPages::addfile(QWidget *page, const char *name, const QString &label,
+    QString tstarter::*field, int tag, const QString &filter)
+{
+    auto *edit = new FileNameEdit(page);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setTag(tag);
+    edit->setFilter(filter);
+    edit->setDialogTitle(label);
+    static_cast<QFormLayout *>(page->layout())->addRow(label, edit);
+    m_files.append({ edit, field });
+    connect(edit, &FileNameEdit::textChanged, this, [this, field](const QString &text) {
+        if (!canwrite())
+            return;
+        m_item->*field = text;
+        markchanged();
+    });
+    if (tag >= 0)
+        connect(edit, &FileNameEdit::doubleClicked, this,
+            [this, edit](int tag) { emit filedoubleclicked(tag, edit->text()); });
+    return edit;
+}
+
+QSpinBox *PropertyPages::addspin(QWidget *page, const char *name, const QString &label,
+    qint32 tstarter::*field, int minimum)
+{
+    auto *spin = new QSpinBox(page);
+    spin->setObjectName(QString::fromLatin1(name));
+    spin->setRange(minimum, INT_MAX);
+    static_cast<QFormLayout *>(page->layout())->addRow(label, spin);
+    m_spins.append({ spin, field });
+    connect(spin, &QSpinBox::valueChanged, this, [this, field](int value) {
+        if (!canwrite())
+            return;
+        m_item->*field = value;
+        markchanged();
+    });
+    return spin;
+}
+
+QComboBox *PropertyPages::addlist(QWidget *page, const char *name, const QString &label,
+    qint32 tstarter::*field, const QStringList &rows)
+{
+    auto *list = new QComboBox(page);
+    list->setObjectName(QString::fromLatin1(name));
+    list->addItems(rows);
+    static_cast<QFormLayout *>(page->layout())->addRow(label, list);
+    m_lists.append({ list, field });
+    connect(list, &QComboBox::currentIndexChanged, this, [this, field](int row) {
+        if (!canwrite() || row < 0)
+            return;
+        m_item->*field = row;
+        markchanged();
+    });
+    return list;
+}
+
+QComboBox *PropertyPages::addsections(
+    QWidget *page, const char *name, qint32 tstarter::*field, bool numora)
+{
+    auto *list = new QComboBox(page);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setMaxVisibleItems(20);
+    for (const section &s : numora ? numorasections() : curvixsections())
+        list->addItem(s.caption, s.code);
+    static_cast<QFormLayout *>(page->layout())->addRow(QStringLiteral("Starten met onderdeel "), list);
+    m_sections.append({ list, field });
+    connect(list, &QComboBox::currentIndexChanged, this, [this, list, field](int row) {
+        if (!canwrite() || row < 0)
+            return;
+        m_item->*field = list->itemData(row).toInt();
+        markchanged();
+    });
+    return list;
+}
+
+void PropertyPages::showkindpage(int row)
+{
+    m_notebook->setCurrentIndex(row >= 0 && row < m_notebook->count() ? row : 0);
+    m_ontop->setVisible(row == 1 || row == 2 || row == 7 || row == 9);
+}
+
+void PropertyPages::fill(tstarter *item, int row)
+{
+    m_filling = true;
+    const auto filled = qScopeGuard([this] { m_filling = false; });
+    m_item = item;
+    // Without an item nothing typed could be kept: say so by refusing it.
+    m_notebook->setEnabled(item);
+    m_ontop->setEnabled(item);
+    if (!item)
+        return;
+    showkindpage(row);
+    // A hidden group keeps what it showed.
+    if (!m_ontop->isHidden()) {
+        for (auto &[spin, field] : m_spins)
+            if (spin->parent() == m_ontop)
+                spin->setValue(item->*field);
+        m_showontop->setChecked(item->showontop);
+    }
+    for (auto &[edit, field] : m_files)
+        edit->setText(item->*field);
+    for (auto &[spin, field] : m_spins)
+        if (spin->parent() != m_ontop)
+            spin->setValue(item->*field);
+    for (auto &[list, field] : m_lists)
+        list->setCurrentIndex(item->*field >= 0 && item->*field < list->count() ? item->*field : -1);
+    for (auto &[list, field] : m_sections) {
+        const QList<section> &table = list->objectName() == QLatin1String("ComboBox2")
+            ? numorasections()
+            : curvixsections();
+        if (item->*field == -1) {
+            list->setCurrentIndex(-1);
+        } else if (const int found = sectionrow(table, item->*field); found >= 0) {
+            list->setCurrentIndex(found);
+        }
+        // A code no row carries is kept; the list stays as it was.
+    }
+}
+
+void PropertyPages::markchanged()
+{
+    if (tstartplanning *guide = currentguide())
+        guide->changed = true;
+}

@@ -163,20 +163,12 @@ parastyle rvfstyles::parastylefrom(const QVector<delphiproperty> &item)
     return s;
 }
 
-bool rvfstyles::looksliketextstyles(const QVector<QVector<delphiproperty>> &members)
+int rvfstyles::defaultstylefrom(const QVector<delphiproperty> &item)
 {
-    int text = 0, para = 0;
-    for (const QVector<delphiproperty> &item : members)
-        for (const delphiproperty &p : item) {
-            if (p.name == QLatin1String("FontName") || p.name == QLatin1String("Jump")
-                || p.name == QLatin1String("Size") || p.name == QLatin1String("Style")
-                || p.name == QLatin1String("Unicode") || p.name == QLatin1String("Charset"))
-                ++text;
-            if (p.name == QLatin1String("Alignment") || p.name == QLatin1String("FirstIndent")
-                || p.name == QLatin1String("LeftIndent") || p.name == QLatin1String("Tabs"))
-                ++para;
-        }
-    return text >= para;
+    for (const delphiproperty &p : item)
+        if (p.name == QLatin1String("DefStyleNo"))
+            return int(std::clamp<qint64>(integerof(p.value, -1), -1, 1000));
+    return -1;
 }
 
 } // namespace richtext

@@ -21,6 +21,8 @@ using namespace rvf;
 constexpr qsizetype maxline = 64 * 1024;
 // The RTF reader keeps style numbers up to this as well.
 constexpr qint64 maxstylenumber = 1000;
+// Lines of a non-text record that are kept: names, extra properties and the like.
+constexpr qint64 maxkeptlines = 64;
 // Display sizes beyond this many pixels are damage.
 constexpr int maxdisplay = 100000;
 
@@ -105,7 +107,9 @@ bool rvfparser::record(rvfscanner &s, const rvfheader &h)
         } else if (!s.line(&line)) {
             return false;
         }
-        lines.append(line);
+        // Records use their first lines and their body; the lines between are only passed.
+        if (k < maxkeptlines || k == h.linecount - 1)
+            lines.append(line);
     }
     switch (h.styleno) {
     case breakitem:

@@ -298,6 +298,11 @@ void tst_rvf::fixturelooks()
     QTextDocument plain;
     rvfreader::read(fixture("07-unicode-text-mode.rvf"), &plain);
     QCOMPARE(background(plain), QColor());
+    // With a bitmap the record has two lines, the last a binary block; clWindow is white.
+    QTextDocument tiled;
+    rvfreader::read("-8 1 3\r\n-7 2 0 0 2 0 2 -16777211\r\nTBitmap\r\n" + binary(bmp()) + "0 1 0 0 0 0\r\nna\r\n", &tiled);
+    QCOMPARE(background(tiled), QColor(255, 255, 255));
+    QCOMPARE(describe(tiled), QStringLiteral("na{0}"));
 }
 
 void tst_rvf::items_data()

@@ -3,16 +3,21 @@
 #include "codepage.h"
 #include "rvfrecords.h"
 
-namespace richtext {
+namespace richtext
+{
 
-namespace {
+namespace
+{
 
 // Walks one header line: integers ended by a space or the end, quoted strings with doubled
 // quotes inside, bare tokens up to a space.
 class headertokens
 {
 public:
-    explicit headertokens(QByteArrayView line) : m_line(line) {}
+    explicit headertokens(QByteArrayView line)
+        : m_line(line)
+    {
+    }
 
     bool atend() const { return m_pos >= m_line.size(); }
     bool quotednext() const { return !atend() && m_line[m_pos] == '"'; }
@@ -94,7 +99,8 @@ bool isinteger(const QByteArray &text)
 
 QString rvfspecialstring(QByteArrayView bytes, bool utf8)
 {
-    QString text = utf8 ? QString::fromUtf8(bytes) : decodecodepage(1252, bytes.data(), bytes.size());
+    QString text
+        = utf8 ? QString::fromUtf8(bytes) : decodecodepage(1252, bytes.data(), bytes.size());
     text.replace(QChar(1), QChar('\r'));
     text.replace(QChar(2), QChar('\n'));
     return text;
@@ -119,7 +125,7 @@ bool rvfheader::parse(QByteArrayView line, const rvfversion &version, rvfheader 
     if (out->stylename.isEmpty() && out->styleno == rvf::versioninfo) {
         qint64 n;
         while (out->tail.size() < 3 && t.integer(&n))
-            out->tail.append({QByteArray::number(n), false});
+            out->tail.append({ QByteArray::number(n), false });
         return !out->tail.isEmpty();
     }
     qint64 options = 0, readtype = 0;
@@ -147,9 +153,9 @@ bool rvfheader::parse(QByteArrayView line, const rvfversion &version, rvfheader 
     }
     for (t.skipspaces(); !t.atend(); t.skipspaces()) {
         if (t.quotednext())
-            out->tail.append({t.quoted(), true});
+            out->tail.append({ t.quoted(), true });
         else
-            out->tail.append({t.bare(), false});
+            out->tail.append({ t.bare(), false });
     }
     return true;
 }

@@ -4,11 +4,11 @@
 #include <QList>
 #include <QString>
 
-namespace richtext {
+namespace richtext
+{
 
 // The RVF version a block declares, and what it changes in reading its headers.
-struct rvfversion
-{
+struct rvfversion {
     int major = 1;
     int minor = 0;
     int patch = 0;
@@ -23,10 +23,8 @@ QString rvfspecialstring(QByteArrayView bytes, bool utf8);
 
 // One header line: StyleNo LineCount ParaNo [ItemOptions] ReadType Tag, then the record's
 // own tail of integers and quoted strings.
-struct rvfheader
-{
-    struct token
-    {
+struct rvfheader {
+    struct token {
         QByteArray text;
         bool quoted = false;
     };

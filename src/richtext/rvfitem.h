@@ -7,31 +7,31 @@
 
 #include <memory>
 
-namespace richtext {
+namespace richtext
+{
 
 struct rvfgrid;
 
 // One item of an RVF document as the component keeps it: where it stands (a new paragraph,
 // a new line, or the same paragraph) and what it shows.
-struct rvfitem
-{
+struct rvfitem {
     enum kind {
         run,
         tab,
-        rule,        // horizontal line: a paragraph of its own
+        rule, // horizontal line: a paragraph of its own
         image,
-        table,       // a paragraph of its own
+        table, // a paragraph of its own
         placeholder, // an item we cannot show (control, bullet, marker, note...): its place only
     };
     kind type = run;
-    int style = 0;     // text style of text and tabs
-    int parano = 0;    // paragraph style, or -1 when it continues the previous item's paragraph
+    int style = 0; // text style of text and tabs
+    int parano = 0; // paragraph style, or -1 when it continues the previous item's paragraph
     int options = 0;
-    QString tag;       // a link's target when its style is a link style
+    QString tag; // a link's target when its style is a link style
     QString text;
-    QString anchor;    // a checkpoint's name
+    QString anchor; // a checkpoint's name
     QByteArray picture;
-    QSizeF size;       // display size in pixels; a side of 0 keeps the picture's own
+    QSizeF size; // display size in pixels; a side of 0 keeps the picture's own
     bool link = false; // a picture with a link (its tag)
     bool wide = false; // a placeholder for a table: a paragraph of its own as well
     std::shared_ptr<rvfgrid> grid;
@@ -40,8 +40,7 @@ struct rvfitem
 };
 
 // One cell of a table and the items of its nested document.
-struct rvfgridcell
-{
+struct rvfgridcell {
     int row = 0;
     int column = 0;
     int rowspan = 1;
@@ -50,8 +49,7 @@ struct rvfgridcell
 };
 
 // A table laid out on its grid.
-struct rvfgrid
-{
+struct rvfgrid {
     int rows = 0;
     int columns = 0;
     QVector<rvfgridcell> cells; // in row-major order of their top-left corners

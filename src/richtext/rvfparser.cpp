@@ -11,9 +11,11 @@
 
 #include <algorithm>
 
-namespace richtext {
+namespace richtext
+{
 
-namespace {
+namespace
+{
 
 using namespace rvf;
 
@@ -66,7 +68,11 @@ int findname(const QStringList &names, const QString &name)
 
 } // namespace
 
-rvfparser::rvfparser(const editorstylesheet &sheet, int depth) : m_sheet(sheet), m_depth(depth) {}
+rvfparser::rvfparser(const editorstylesheet &sheet, int depth)
+    : m_sheet(sheet)
+    , m_depth(depth)
+{
+}
 
 bool rvfparser::parse(QByteArrayView bytes)
 {
@@ -126,12 +132,12 @@ bool rvfparser::record(rvfscanner &s, const rvfheader &h)
     case tabitem: {
         rvfitem tab = item(h, rvfitem::tab);
         const bool named = !h.tail.isEmpty() && h.tail[0].quoted;
-        tab.style = textstyle(named ? 0 : h.tailint(tailtabstyle, 0), named ? h.tail[0].text : QByteArray(), tab.parano);
+        tab.style = textstyle(named ? 0 : h.tailint(tailtabstyle, 0),
+            named ? h.tail[0].text : QByteArray(), tab.parano);
         add(tab);
         break;
     }
-    case rvf::background:
-    {
+    case rvf::background: {
         delphivalue colour;
         colour.type = delphivalue::integer;
         colour.number = h.tailint(tailbackcolour, 0x1FFFFFFF); // absent: clNone
@@ -372,7 +378,7 @@ void rvfparser::table(const rvfheader &h, const QVector<QByteArrayView> &lines)
         cell.column = column;
         cell.colspan = 1;
         while (cell.colspan < c.colspan && column + cell.colspan < body.columns
-               && freefrom[column + cell.colspan] <= row)
+            && freefrom[column + cell.colspan] <= row)
             ++cell.colspan;
         cell.rowspan = std::min(c.rowspan, body.rows - row);
         for (int k = column; k < column + cell.colspan; ++k)

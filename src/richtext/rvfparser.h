@@ -8,7 +8,8 @@
 #include <QColor>
 #include <QMarginsF>
 
-namespace richtext {
+namespace richtext
+{
 
 class rvfscanner;
 
@@ -49,8 +50,8 @@ private:
     QVector<int> m_defaultstyles; // per paragraph style: its default text style
     int m_depth;
     rvfversion m_version;
-    int m_para = 0;               // paragraph style of the last item
-    QString m_anchor;             // a checkpoint waiting for its item
+    int m_para = 0; // paragraph style of the last item
+    QString m_anchor; // a checkpoint waiting for its item
     QColor m_background;
     QMarginsF m_margins;
     QVector<rvfitem> m_items;

@@ -9,9 +9,11 @@
 #include <QTextDocument>
 #include <QTextFrame>
 
-namespace richtext {
+namespace richtext
+{
 
-namespace {
+namespace
+{
 
 using namespace rvf;
 
@@ -24,12 +26,13 @@ constexpr int columnwidth = 1440;
 class rvfbuilder
 {
 public:
-    rvfbuilder(QTextDocument *doc, const editorstylesheet &sheet) : m_builder(doc), m_sheet(sheet) {}
-
-    void document(const QVector<rvfitem> &items)
+    rvfbuilder(QTextDocument *doc, const editorstylesheet &sheet)
+        : m_builder(doc)
+        , m_sheet(sheet)
     {
-        m_builder.finish(paragraphs(items));
     }
+
+    void document(const QVector<rvfitem> &items) { m_builder.finish(paragraphs(items)); }
 
 private:
     // Returns the format of the last paragraph, still open.
@@ -69,7 +72,7 @@ private:
         }
         if (!item.anchor.isEmpty()) {
             f.setAnchor(true);
-            f.setAnchorNames({item.anchor});
+            f.setAnchorNames({ item.anchor });
         }
         return f;
     }
@@ -85,7 +88,7 @@ private:
             break;
         case rvfitem::rule:
             block->setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
-                               QTextLength(QTextLength::PercentageLength, 100));
+                QTextLength(QTextLength::PercentageLength, 100));
             break;
         case rvfitem::image: {
             QTextCharFormat f;
@@ -95,7 +98,7 @@ private:
             }
             if (!item.anchor.isEmpty()) {
                 f.setAnchor(true);
-                f.setAnchorNames({item.anchor});
+                f.setAnchorNames({ item.anchor });
             }
             m_builder.picture(item.picture, item.size, f);
             break;
@@ -118,7 +121,8 @@ private:
             QVector<celldefinition> definitions;
             for (int c = 0; c < grid.columns;) {
                 const rvfgridcell *cell = nullptr;
-                if (next < grid.cells.size() && grid.cells[next].row == r && grid.cells[next].column == c)
+                if (next < grid.cells.size() && grid.cells[next].row == r
+                    && grid.cells[next].column == c)
                     cell = &grid.cells[next++];
                 celldefinition d;
                 if (cell) {
@@ -128,7 +132,8 @@ private:
                     m_builder.endcell(paragraphs(cell->items));
                 } else {
                     const rvfgridcell *above = owner[c];
-                    cell = above && above->column == c && above->row + above->rowspan > r ? above : nullptr;
+                    cell = above && above->column == c && above->row + above->rowspan > r ? above
+                                                                                          : nullptr;
                     d.vmergeabove = cell != nullptr;
                     m_builder.endcell(QTextBlockFormat());
                 }
@@ -156,7 +161,8 @@ bool rvfreader::looksrvf(const QByteArray &bytes)
     const qsizetype digits = p;
     while (p < bytes.size() && p - digits < 10 && bytes[p] >= '0' && bytes[p] <= '9')
         ++p;
-    return p > digits && (p == bytes.size() || bytes[p] == ' ' || bytes[p] == '\r' || bytes[p] == '\n');
+    return p > digits
+        && (p == bytes.size() || bytes[p] == ' ' || bytes[p] == '\r' || bytes[p] == '\n');
 }
 
 bool rvfreader::read(const QByteArray &bytes, QTextDocument *doc, const editorstylesheet &fallback)

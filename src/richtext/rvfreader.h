@@ -6,7 +6,8 @@
 
 class QTextDocument;
 
-namespace richtext {
+namespace richtext
+{
 
 // Reads an RVF block into a QTextDocument as the component reads it: text items (ANSI and
 // UTF-16), paragraphs, line breaks, tabs, horizontal lines, links by tag, pictures, tables,
@@ -18,7 +19,7 @@ class rvfreader
 public:
     // False when nothing in the bytes could be read as RVF.
     static bool read(const QByteArray &bytes, QTextDocument *doc,
-                     const editorstylesheet &fallback = editorstylesheet::editor());
+        const editorstylesheet &fallback = editorstylesheet::editor());
 
     // Whether the bytes start like RVF: a line of integers.
     static bool looksrvf(const QByteArray &bytes);

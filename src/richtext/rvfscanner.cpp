@@ -2,7 +2,8 @@
 
 #include <QtEndian>
 
-namespace richtext {
+namespace richtext
+{
 
 bool rvfscanner::line(QByteArrayView *out)
 {

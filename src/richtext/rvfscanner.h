@@ -3,7 +3,8 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace richtext {
+namespace richtext
+{
 
 // Reads the lines of an RVF block as the component does: text lines ended by CR, LF or NUL,
 // UTF-16 strings ended by U+2029, and binary blocks of a 32-bit length and that many bytes.
@@ -11,7 +12,10 @@ namespace richtext {
 class rvfscanner
 {
 public:
-    explicit rvfscanner(QByteArrayView bytes) : m_bytes(bytes) {}
+    explicit rvfscanner(QByteArrayView bytes)
+        : m_bytes(bytes)
+    {
+    }
 
     bool atend() const { return m_pos >= m_bytes.size(); }
     qsizetype position() const { return m_pos; }

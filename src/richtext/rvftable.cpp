@@ -6,9 +6,11 @@
 
 #include <cstring>
 
-namespace richtext {
+namespace richtext
+{
 
-namespace {
+namespace
+{
 
 // Wider tables are damage; the grid a table asks for stays near the size of its input.
 constexpr int maxcolumns = 256;

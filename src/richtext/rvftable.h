@@ -4,11 +4,11 @@
 #include <QByteArrayView>
 #include <QVector>
 
-namespace richtext {
+namespace richtext
+{
 
 // One cell of a table record: its spans and the nested RVF document it holds.
-struct rvftablecell
-{
+struct rvftablecell {
     int colspan = 1;
     int rowspan = 1;
     QByteArray data;

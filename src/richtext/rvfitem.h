@@ -21,7 +21,8 @@ struct rvfitem {
         rule, // horizontal line: a paragraph of its own
         image,
         table, // a paragraph of its own
-        placeholder, // an item we cannot show (control, bullet, marker, note...): its place only
+        marker, // bullet or number: makes its paragraph a list item
+        placeholder, // an item we cannot show (control, image-list bullet, note...): its place only
     };
     kind type = run;
     int style = 0; // text style of text and tabs
@@ -34,6 +35,8 @@ struct rvfitem {
     QSizeF size; // display size in pixels; a side of 0 keeps the picture's own
     bool link = false; // a picture with a link (its tag)
     bool wide = false; // a placeholder for a table: a paragraph of its own as well
+    int list = 0; // a marker's list style and level
+    int level = 0;
     std::shared_ptr<rvfgrid> grid;
 
     bool fullwidth() const { return type == rule || type == table || wide; }

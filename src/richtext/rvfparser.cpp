@@ -153,10 +153,16 @@ bool rvfparser::record(rvfscanner &s, const rvfheader &h)
     case rvf::table:
         table(h, lines);
         break;
+    case listmarker: {
+        rvfitem marker = item(h, rvfitem::marker);
+        marker.list = int(std::clamp<qint64>(h.tailint(taillistno, 0), 0, 1000));
+        marker.level = int(std::clamp<qint64>(h.tailint(taillevel, 0), 0, 8));
+        add(marker);
+        break;
+    }
     case hotspot:
     case control:
     case bullet:
-    case listmarker:
     case sequence:
     case footnote:
     case endnote:
@@ -232,7 +238,7 @@ int rvfparser::textstyle(qint64 number, const QByteArray &name, int parano) cons
 
 void rvfparser::add(rvfitem item)
 {
-    if (!m_anchor.isEmpty() && item.type != rvfitem::placeholder) {
+    if (!m_anchor.isEmpty() && item.type != rvfitem::placeholder && item.type != rvfitem::marker) {
         item.anchor = m_anchor;
         m_anchor.clear();
     }
@@ -272,13 +278,17 @@ void rvfparser::docproperty(const rvfheader &h, const QVector<QByteArrayView> &l
         m_margins = QMarginsF(margin(0), margin(2), margin(1), margin(3));
         return;
     }
-    if (kind != doctextstyles && kind != docparastyles)
-        return; // list styles, document strings and parameters are not shown
+    if (kind != doctextstyles && kind != docparastyles && kind != docliststyles)
+        return; // document strings and parameters are not shown
     delphistream stream(bytes.constData(), bytes.size());
     delphivalue collection;
     if (!bytes.startsWith('\x0E') || !stream.readvalue(&collection) || collection.members.isEmpty())
         return;
-    if (kind == doctextstyles) {
+    if (kind == docliststyles) {
+        m_lists.clear();
+        for (const auto &member : collection.members)
+            m_lists.append(rvfstyles::listlevelsfrom(member));
+    } else if (kind == doctextstyles) {
         m_sheet.text.clear();
         for (const auto &member : collection.members)
             m_sheet.text.append(rvfstyles::textstylefrom(member));

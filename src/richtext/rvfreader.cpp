@@ -26,9 +26,11 @@ constexpr int columnwidth = 1440;
 class rvfbuilder
 {
 public:
-    rvfbuilder(QTextDocument *doc, const editorstylesheet &sheet)
+    rvfbuilder(
+        QTextDocument *doc, const editorstylesheet &sheet, const QVector<QVector<int>> &lists)
         : m_builder(doc)
         , m_sheet(sheet)
+        , m_lists(lists)
     {
     }
 
@@ -106,6 +108,15 @@ private:
         case rvfitem::table:
             table(*item.grid);
             break;
+        case rvfitem::marker: {
+            // Paragraphs with markers of one list style and level form one list.
+            const int style = m_lists.value(item.list).value(item.level, QTextListFormat::ListDisc);
+            block->setProperty(
+                listkeyproperty, QStringLiteral("rvf-%1-%2").arg(item.list).arg(item.level));
+            block->setProperty(liststyleproperty, style);
+            block->setProperty(listindentproperty, item.level + 1);
+            break;
+        }
         case rvfitem::placeholder:
             break;
         }
@@ -149,6 +160,7 @@ private:
 
     documentbuilder m_builder;
     const editorstylesheet &m_sheet;
+    const QVector<QVector<int>> &m_lists;
 };
 
 } // namespace
@@ -169,7 +181,7 @@ bool rvfreader::read(const QByteArray &bytes, QTextDocument *doc, const editorst
 {
     rvfparser parser(fallback);
     const bool any = parser.parse(bytes);
-    rvfbuilder(doc, parser.sheet()).document(parser.items());
+    rvfbuilder(doc, parser.sheet(), parser.lists()).document(parser.items());
     QTextFrameFormat root = doc->rootFrame()->frameFormat();
     // Only a colour the block itself names: the fallback sheet's colour belongs to the editor.
     if (parser.background().isValid())

@@ -2,6 +2,8 @@
 
 #include "codepage.h"
 
+#include <QTextListFormat>
+
 #include <algorithm>
 
 namespace richtext {
@@ -161,6 +163,34 @@ parastyle rvfstyles::parastylefrom(const QVector<delphiproperty> &item)
                         s.tabs.append(pixels(integerof(tp.value, 0)));
     }
     return s;
+}
+
+QVector<int> rvfstyles::listlevelsfrom(const QVector<delphiproperty> &item)
+{
+    QVector<int> levels;
+    for (const delphiproperty &p : item) {
+        if (p.name != QLatin1String("Levels") || p.value.type != delphivalue::collection)
+            continue;
+        for (const QVector<delphiproperty> &level : p.value.members) {
+            // rvlstBullet is the default; pictures and image-list bullets show as discs.
+            int style = QTextListFormat::ListDisc;
+            for (const delphiproperty &lp : level) {
+                if (lp.name != QLatin1String("ListType"))
+                    continue;
+                const QString &t = lp.value.text;
+                style = t == QLatin1String("rvlstDecimal") || t == QLatin1String("rvlstImageListCounter")
+                    ? QTextListFormat::ListDecimal
+                    : t == QLatin1String("rvlstLowerAlpha") ? QTextListFormat::ListLowerAlpha
+                    : t == QLatin1String("rvlstUpperAlpha") ? QTextListFormat::ListUpperAlpha
+                    : t == QLatin1String("rvlstLowerRoman") ? QTextListFormat::ListLowerRoman
+                    : t == QLatin1String("rvlstUpperRoman") ? QTextListFormat::ListUpperRoman
+                                                            : QTextListFormat::ListDisc;
+            }
+            if (levels.size() < 9)
+                levels.append(style);
+        }
+    }
+    return levels;
 }
 
 int rvfstyles::defaultstylefrom(const QVector<delphiproperty> &item)

@@ -14,6 +14,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QtEndian>
 
@@ -231,6 +232,7 @@ private slots:
     void items();
     void stylesheets();
     void tables();
+    void lists();
     void damaged_data();
     void damaged();
     void truncatedandflipped();
@@ -460,6 +462,37 @@ void tst_rvf::tables()
     broken.truncate(broken.size() - 20);
     QCOMPARE(read(preamble() + "0 1 0 0 0 0\r\nvoor\r\n" + tablerecord(broken) + "0 1 0 0 0 0\r\nna\r\n"),
              QStringLiteral("voor{0} ¶  ¶ na{0}"));
+}
+
+void tst_rvf::lists()
+{
+    // List style 0 numbers; list style 1 has a bullet level and a lower-alpha level.
+    const QByteArray liststyles = collection({
+        prop("StyleName", vastring("Nummers")) + prop("Levels", collection({prop("ListType", vaident("rvlstDecimal"))})),
+        prop("StyleName", vastring("Punten"))
+            + prop("Levels", collection({prop("LeftIndent", vaint8(24)), prop("ListType", vaident("rvlstLowerAlpha"))})),
+    });
+    const QByteArray marker = "0 1 -1 1 0 0\r\n";
+    QTextDocument doc;
+    QVERIFY(rvfreader::read(preamble("-8 1 3", textstyles(), liststyles) + "-11 0 0 0 0 0 0 0 1 0\r\n" + marker
+                                + "een\r\n-11 0 0 0 0 0 0 0 1 0\r\n" + marker + "twee\r\n0 1 0 0 0 0\r\ntussen\r\n"
+                                + "-11 0 0 0 0 0 1 1 1 0\r\n" + marker + "sub\r\n-11 0 0 0 0 0 1 0 1 0\r\n" + marker
+                                + "punt\r\n",
+                            &doc));
+    QCOMPARE(describe(doc), QStringLiteral("een{0} ¶ twee{0} ¶ tussen{0} ¶ sub{0} ¶ punt{0}"));
+    QTextBlock b = doc.begin();
+    QTextList *numbers = b.textList();
+    QVERIFY(numbers);
+    QCOMPARE(numbers->format().style(), QTextListFormat::ListDecimal);
+    QCOMPARE(b.next().textList(), numbers);
+    QCOMPARE(numbers->count(), 2);
+    b = b.next().next();
+    QVERIFY(!b.textList());
+    b = b.next();
+    QVERIFY(b.textList());
+    QCOMPARE(b.textList()->format().style(), QTextListFormat::ListLowerAlpha);
+    QCOMPARE(b.textList()->format().indent(), 2);
+    QCOMPARE(b.next().textList()->format().style(), QTextListFormat::ListDisc);
 }
 
 void tst_rvf::damaged_data()

@@ -36,6 +36,14 @@ bool delphistream::byte(quint8 *b)
     return true;
 }
 
+bool delphistream::peek(quint8 *b) const
+{
+    if (m_pos >= m_size)
+        return false;
+    *b = quint8(m_data[m_pos]);
+    return true;
+}
+
 bool delphistream::bytes(qsizetype n, const char **out)
 {
     if (n < 0 || n > m_size - m_pos)

@@ -23,11 +23,16 @@ public:
     bool readcomponentstream(delphicomponent *out);
     // A value (type byte and payload), e.g. a bare collection starting with 0x0E.
     bool readvalue(delphivalue *out, int depth = 0);
+    // A component without the signature, as one nested inside a property value.
+    bool readcomponent(delphicomponent *out) { return component(out, 1); }
+    // A name: one length byte and that many bytes.
+    bool shortstring(QString *out);
+    bool byte(quint8 *b);
+    // The next byte without taking it; false at the end.
+    bool peek(quint8 *b) const;
     qsizetype position() const { return m_pos; }
 
 private:
-    bool byte(quint8 *b);
-    bool shortstring(QString *out);
     bool bytes(qsizetype n, const char **out);
     bool component(delphicomponent *out, int depth);
     bool properties(QVector<delphiproperty> *out, int depth);

@@ -124,9 +124,9 @@ bool documentbuilder::picture(const QByteArray &bytes, QSizeF size, const QTextC
     QTextImageFormat imageformat;
     imageformat.merge(format);
     imageformat.setName(addpicture(kept));
-    if (size.width() > 0 && size.height() > 0) {
-        imageformat.setWidth(size.width());
-        imageformat.setHeight(size.height());
+    if (size.width() > 0 || size.height() > 0) {
+        imageformat.setWidth(size.width() > 0 ? size.width() : own.width());
+        imageformat.setHeight(size.height() > 0 ? size.height() : own.height());
     }
     cursor().insertImage(imageformat);
     m_endedparagraph = false;

@@ -45,9 +45,16 @@ public:
 
     // Whether what comes next belongs to a table cell (RTF \intbl).
     void setintable(bool intable) { m_intable = intable; }
+    // Lays out the table collected so far now, so that a table right after it is its own.
+    void endtable()
+    {
+        m_intable = false;
+        endtableifneeded();
+    }
 
     void text(const QString &text, const QTextCharFormat &format);
-    // A picture from its file bytes (JPEG, PNG, BMP...); size in pixels, or empty for its own.
+    // A picture from its file bytes (JPEG, PNG, BMP...); size in pixels, or empty for its own;
+    // a side of 0 beside a given one keeps the picture's own length.
     // Returns false when the bytes are no picture Qt can read.
     bool picture(const QByteArray &bytes, QSizeF size, const QTextCharFormat &format);
     // Ends the current paragraph, giving it `format`.

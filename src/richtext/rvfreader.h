@@ -6,18 +6,20 @@
 
 class QTextDocument;
 
-namespace richtext {
+namespace richtext
+{
 
-// Reads an RVF block into a QTextDocument as far as the format is known: the version line,
-// text items (ANSI and Unicode), paragraphs, tabs, breaks, links by tag, pictures, and the
-// block's own text and paragraph styles (else the given style sheet). Unknown records are
-// skipped; the reader never reads past its input and keeps what it read before damage.
+// Reads an RVF block into a QTextDocument as the component reads it: text items (ANSI and
+// UTF-16), paragraphs, line breaks, tabs, horizontal lines, links by tag, pictures, tables,
+// checkpoints as anchors, the background colour and margins, and the block's own text and
+// paragraph styles (else the given style sheet). Records it cannot show are skipped by their
+// extent; it never reads past its input and keeps what it read before damage.
 class rvfreader
 {
 public:
     // False when nothing in the bytes could be read as RVF.
     static bool read(const QByteArray &bytes, QTextDocument *doc,
-                     const editorstylesheet &fallback = editorstylesheet::editor());
+        const editorstylesheet &fallback = editorstylesheet::editor());
 
     // Whether the bytes start like RVF: a line of integers.
     static bool looksrvf(const QByteArray &bytes);

@@ -1,49 +1,73 @@
 #pragma once
 
-// What is known and what is guessed about RVF records, in one place, so that one edit
-// follows when real blocks show the truth. Every value marked "guess" is unverified.
-namespace richtext::rvf {
-
-// Record types (the first integer of a header line; >= 0 is a text item's style).
-enum recordtype {
-    breakitem = -1,       // horizontal line (certain)
-    checkpoint = -2,      // guess
-    pictureitem = -3,     // guess
-    hotspot = -4,         // certain
-    control = -5,         // guess
-    bullet = -6,          // certain
-    background = -7,      // certain
-    versioninfo = -8,     // certain
-    docproperty = -9,     // guess
-    hotpicture = -10,     // guess
-    listmarker = -11,     // guess
-    tabitem = -12,        // certain
-    table = -60,          // guess
-};
-
-// Positions of the integer fields in an item header line, after the record type (guess:
-// StyleNo LineCount ParaNo ItemOptions DataFormat Tag; version 1.0 lacks ItemOptions).
-struct headerlayout
+// The numbers of RVF records and item headers, as the component's own reader uses them.
+namespace richtext::rvf
 {
-    int linecount;
-    int parano;
-    int options;    // -1: not present
-    int dataformat;
-    int fields;     // integers before the tag
-};
-constexpr headerlayout layout12 = {1, 2, 3, 4, 5};
-constexpr headerlayout layout10 = {1, 2, -1, 3, 4};
 
-// Item option bits (guess, from the order of the component's item option set).
+// Record types: the first integer of a header line; >= 0 is a text item in that text style.
+enum recordtype {
+    breakitem = -1, // horizontal line
+    checkpoint = -2, // anchor on the next item
+    pictureitem = -3, // picture
+    hotspot = -4, // image-list image with a link
+    control = -5, // embedded control
+    bullet = -6, // image-list image
+    background = -7, // document colour and bitmap
+    versioninfo = -8, // version line
+    docproperty = -9, // style collections, layout, document strings
+    hotpicture = -10, // picture with a link
+    listmarker = -11, // bullet or number of a list paragraph
+    tabitem = -12, // tabulator
+    table = -60, // table
+    label = -200, // text that is not a text item
+    sequence = -202, // numbered sequence
+    footnote = -203, // footnote
+    endnote = -204, // endnote
+    notereference = -205,
+};
+
+// Text style "the paragraph style's default text style".
+constexpr long long defaultstyle = 2147483647;
+
+// Item option bits.
 constexpr int optionsameparagraph = 1;
 constexpr int optionpagebreak = 2;
 constexpr int optionlinebreak = 4;
 constexpr int optionunicode = 8;
 
-// ParaNo -1 means "continues the paragraph" (certain for the component's API, guess for RVF).
+// ParaNo of an item that continues the previous item's paragraph.
 constexpr int continuesparagraph = -1;
 
-// Lines of a picture record before its body: item name, then class name (guess).
-constexpr int picturenamelines = 2;
+// ReadType: how a record's last line holds its body.
+enum readtype {
+    readplain = 0, // text lines; a body as one hex line
+    readnobody = 1, // body not saved
+    readbinary = 2, // body as a binary block (32-bit length)
+    readhextext = 3, // Unicode text as hex lines
+};
+
+// The kind of a doc-property record (first integer after the tag).
+enum dockind {
+    doctextstyles = 1,
+    docparastyles = 2,
+    doclayout = 3,
+    docliststyles = 4,
+};
+
+// Positions in a header's tail (the integers after the tag).
+constexpr int tailkind = 0; // -9
+constexpr int tailbackstyle = 0; // -7
+constexpr int tailbackcolour = 1; // -7
+constexpr int tailtabstyle = 0; // -12
+constexpr int tailbreakcolour = 0; // -1
+constexpr int tailbreakstyle = 1; // -1
+constexpr int tailbreakwidth = 2; // -1
+constexpr int tailvalign = 0; // -3, -10, -5, -200, -202..-205
+constexpr int tailimagelisttag = 0; // -4, -6
+constexpr int tailimageindex = 1; // -4, -6
+constexpr int taillistno = 0; // -11
+constexpr int taillevel = 1; // -11
+constexpr int tailstartfrom = 2; // -11
+constexpr int tailreset = 3; // -11
 
 } // namespace richtext::rvf

@@ -2,6 +2,8 @@
 
 #include "codepage.h"
 
+#include <QTextListFormat>
+
 #include <algorithm>
 
 namespace richtext {
@@ -163,20 +165,40 @@ parastyle rvfstyles::parastylefrom(const QVector<delphiproperty> &item)
     return s;
 }
 
-bool rvfstyles::looksliketextstyles(const QVector<QVector<delphiproperty>> &members)
+QVector<int> rvfstyles::listlevelsfrom(const QVector<delphiproperty> &item)
 {
-    int text = 0, para = 0;
-    for (const QVector<delphiproperty> &item : members)
-        for (const delphiproperty &p : item) {
-            if (p.name == QLatin1String("FontName") || p.name == QLatin1String("Jump")
-                || p.name == QLatin1String("Size") || p.name == QLatin1String("Style")
-                || p.name == QLatin1String("Unicode") || p.name == QLatin1String("Charset"))
-                ++text;
-            if (p.name == QLatin1String("Alignment") || p.name == QLatin1String("FirstIndent")
-                || p.name == QLatin1String("LeftIndent") || p.name == QLatin1String("Tabs"))
-                ++para;
+    QVector<int> levels;
+    for (const delphiproperty &p : item) {
+        if (p.name != QLatin1String("Levels") || p.value.type != delphivalue::collection)
+            continue;
+        for (const QVector<delphiproperty> &level : p.value.members) {
+            // rvlstBullet is the default; pictures and image-list bullets show as discs.
+            int style = QTextListFormat::ListDisc;
+            for (const delphiproperty &lp : level) {
+                if (lp.name != QLatin1String("ListType"))
+                    continue;
+                const QString &t = lp.value.text;
+                style = t == QLatin1String("rvlstDecimal") || t == QLatin1String("rvlstImageListCounter")
+                    ? QTextListFormat::ListDecimal
+                    : t == QLatin1String("rvlstLowerAlpha") ? QTextListFormat::ListLowerAlpha
+                    : t == QLatin1String("rvlstUpperAlpha") ? QTextListFormat::ListUpperAlpha
+                    : t == QLatin1String("rvlstLowerRoman") ? QTextListFormat::ListLowerRoman
+                    : t == QLatin1String("rvlstUpperRoman") ? QTextListFormat::ListUpperRoman
+                                                            : QTextListFormat::ListDisc;
+            }
+            if (levels.size() < 9)
+                levels.append(style);
         }
-    return text >= para;
+    }
+    return levels;
+}
+
+int rvfstyles::defaultstylefrom(const QVector<delphiproperty> &item)
+{
+    for (const delphiproperty &p : item)
+        if (p.name == QLatin1String("DefStyleNo"))
+            return int(std::clamp<qint64>(integerof(p.value, -1), -1, 1000));
+    return -1;
 }
 
 } // namespace richtext

@@ -8,8 +8,8 @@
 
 namespace richtext {
 
-// Turns the style collections of an RVF block (TFontInfo and TParaInfo items from a TPF0
-// stream) into text and paragraph styles. Absent properties take the component's defaults.
+// Turns the style collections of an RVF block (TFontInfo and TParaInfo items of a bare
+// collection) into text and paragraph styles. Absent properties take the component's defaults.
 class rvfstyles
 {
 public:
@@ -18,9 +18,10 @@ public:
     // A Delphi TColor (vaIdent name or integer $00BBGGRR, or a system colour); invalid for
     // clNone and clDefault.
     static QColor colourfrom(const delphivalue &value);
-    // Whether a collection's items look like text styles (else paragraph styles), for a
-    // collection whose property name is not known.
-    static bool looksliketextstyles(const QVector<QVector<delphiproperty>> &members);
+    // The QTextListFormat::Style of each level of a list style (TRVListInfo).
+    static QVector<int> listlevelsfrom(const QVector<delphiproperty> &item);
+    // A paragraph style's DefStyleNo: the text style of items in "the default style"; -1 none.
+    static int defaultstylefrom(const QVector<delphiproperty> &item);
     // Pixels of the style's units; assumed screen pixels at 96 dpi.
     static double pixels(qint64 units) { return double(units); }
 };

@@ -31,7 +31,7 @@ Q_DECLARE_METATYPE(richtext::fileformat)
 
 namespace {
 
-const QByteArray rvfblock = "-8 1 3\r\n1 1 0 0 0 \"\"\r\nKop\r\n4 1 -1 1 0 \"http://a.nl/\"\r\nlink\r\n";
+const QByteArray rvfblock = "-8 1 3\r\n1 1 0 0 0 0\r\nKop\r\n4 1 -1 1 0 \"http://a.nl/\"\r\nlink\r\n";
 
 // The document's pictures: their names in order.
 QStringList picturenames(const QTextDocument &doc)
@@ -265,7 +265,7 @@ void tst_documentfile::saveandreopen()
     QCOMPARE(readbytes(again), readbytes(path));
 
     // A text of one empty paragraph in a style other than 0 is not empty, and stays so.
-    QVERIFY(writebytes(path, "-8 1 3\r\n1 1 0 0 0 \"\"\r\n\r\n"));
+    QVERIFY(writebytes(path, "-8 1 3\r\n1 1 0 0 0 0\r\n\r\n"));
     QVERIFY(openfile(path, &back, &format, &error));
     QCOMPARE(format, fileformat::rvf);
     QCOMPARE(back.toPlainText(), QString());

@@ -22,7 +22,7 @@ using namespace richtext;
 
 namespace {
 
-const QByteArray rvfblock = "-8 1 3\r\n1 1 0 0 0 \"\"\r\nKop\r\n4 1 -1 1 0 \"http://a.nl/\"\r\nlink\r\n";
+const QByteArray rvfblock = "-8 1 3\r\n1 1 0 0 0 0\r\nKop\r\n4 1 -1 1 0 \"http://a.nl/\"\r\nlink\r\n";
 const QByteArray rtfblock = "{\\rtf1\\ansi {\\b Kop}\\par}";
 
 QTextCharFormat style(int n)
@@ -138,9 +138,9 @@ void tst_itemtext::emptytext()
     } else if (what == "blank") {
         c.insertText(QStringLiteral(" "));
     } else if (what == "rvf0") {
-        QVERIFY(rvfreader::read("-8 1 3\r\n0 1 0 0 0 \"\"\r\n\r\n", &doc));
+        QVERIFY(rvfreader::read("-8 1 3\r\n0 1 0 0 0 0\r\n\r\n", &doc));
     } else if (what == "rvf1") {
-        QVERIFY(rvfreader::read("-8 1 3\r\n1 1 0 0 0 \"\"\r\n\r\n", &doc));
+        QVERIFY(rvfreader::read("-8 1 3\r\n1 1 0 0 0 0\r\n\r\n", &doc));
     }
     QCOMPARE(isemptytext(doc), empty);
     // Stored as RTF and read back, the text is still what it was.
@@ -182,7 +182,7 @@ void tst_itemtext::storeitemtext()
 void tst_itemtext::fontandbackground()
 {
     QTextDocument doc;
-    QVERIFY(rvfreader::read(rvfblock + "1 1 0 0 0 \"\"\r\n\r\n", &doc));
+    QVERIFY(rvfreader::read(rvfblock + "1 1 0 0 0 0\r\n\r\n", &doc));
     applyfontname(&doc, QStringLiteral("Liberation Serif"));
     applybackground(&doc, QColor(10, 20, 30));
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -202,7 +202,7 @@ void tst_itemtext::routellotext()
     const QString rvf = dir.filePath(QStringLiteral("blok.rvf"));
     QFile f(rvf);
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("-8 1 3\r\n1 1 0 0 0 \"\"\r\nKop & <titel>\r\n0 1 0 0 0 \"\"\r\nZie \r\n4 1 -1 1 0 \"http://a.nl/?x=1&y=2\"\r\nhier\r\n");
+    f.write("-8 1 3\r\n1 1 0 0 0 0\r\nKop & <titel>\r\n0 1 0 0 0 0\r\nZie \r\n4 1 -1 1 0 \"http://a.nl/?x=1&y=2\"\r\nhier\r\n");
     f.close();
     QProcess p;
     p.start(QStringLiteral(ROUTELLO_CLI), {QStringLiteral("text"), rvf});

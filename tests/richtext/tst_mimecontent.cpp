@@ -21,10 +21,19 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QUrl>
+#include <QtEndian>
 
 using namespace richtext;
 
 namespace {
+
+// The 32-bit length before a binary block of RVF.
+QByteArray le32(qsizetype n)
+{
+    char b[4];
+    qToLittleEndian(quint32(n), b);
+    return QByteArray(b, 4);
+}
 
 QByteArray rtfpicture(const QByteArray &png)
 {
@@ -120,7 +129,7 @@ void tst_mimecontent::insertkinds_data()
     QTest::addColumn<int>("pictures");
     QTest::addColumn<QString>("href");
 
-    const QByteArray rvf = "-8 1 3\r\n1 1 0 0 0 \"\"\r\nKop\r\n4 1 -1 1 0 \"http://a.nl/\"\r\nlink\r\n";
+    const QByteArray rvf = "-8 1 3\r\n1 1 0 0 0 0\r\nKop\r\n4 1 -1 1 0 \"http://a.nl/\"\r\nlink\r\n";
     const QByteArray png = picturebytes(Qt::green, "PNG");
     const QByteArray html = "<p>Hallo <a href=\"http://a.nl/\">link</a><img src=\"data:image/png;base64," + png.toBase64()
         + "\"><img src=\"http://voorbeeld.invalid/x.png\"><img src=\"DIR/geheim.png\"><img src=\"file://DIR/geheim.png\"></p>"
@@ -361,7 +370,7 @@ void tst_mimecontent::damageddata()
     const QByteArray uris = "file://" + m_dir.path().toUtf8() + "/foto.jpg\r\nhttps://a.nl/\r\n";
     const QByteArray jpeg = picturebytes(Qt::blue, "JPEG");
     const QList<QPair<QString, QByteArray>> samples{
-        {QString::fromLatin1(rvfmimetype), "-8 1 3\r\n1 1 0 0 0 \"\"\r\nKop\r\n-3 1 0 0 0 \"\"\r\n" + png},
+        {QString::fromLatin1(rvfmimetype), "-8 1 3\r\n1 1 0 0 0 0\r\nKop\r\n-3 3 -1 1 2 0 0\r\n\r\nTPNGObject\r\n" + le32(png.size()) + png},
         {"text/rtf", rtf}, {"text/html", html}, {"image/png", png}, {"image/jpeg", jpeg},
         {"text/uri-list", uris}, {"text/plain", "een\r\ntwee"}};
     QRandomGenerator random(7);

@@ -39,8 +39,8 @@
 namespace {
 
 // A small RVF document: a version line and two text items.
-const QByteArray rvfdocument = "-8 1 3\r\n0 1 0 0 0 \"\"\r\nOpdracht voor vandaag\r\n"
-                               "0 1 0 0 0 \"\"\r\nLees de tekst.\r\n";
+const QByteArray rvfdocument = "-8 1 3\r\n0 1 0 0 0 0\r\nOpdracht voor vandaag\r\n"
+                               "0 1 0 0 0 0\r\nLees de tekst.\r\n";
 
 // The menu bar's entries as "menu/sub-menu/caption" paths.
 QStringList menupaths(const QMenu *menu, const QString &prefix)

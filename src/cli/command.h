@@ -25,3 +25,6 @@ int resavecommand(const QStringList &args);
 int textcommand(const QStringList &args);
 int commandlinescommand(const QStringList &args);
 int checkcommand(const QStringList &args);
+int filescommand(const QStringList &args);
+int packcommand(const QStringList &args);
+int overviewcommand(const QStringList &args);

@@ -15,6 +15,13 @@ const command commands[] = {
     {"commandlines", "commandlines [--ini INI] BESTAND\n"
                      "                            de opdrachtregel van elk item", commandlinescommand},
     {"check", "check [--ini INI] BESTAND controleer alle bestanden en programma's", checkcommand},
+    {"files", "files [--ini INI] BESTAND de bestanden die in het zipbestand kunnen", filescommand},
+    {"pack", "pack [--all] [--ini INI] BESTAND\n"
+             "                            maak het zipbestand naast de routello", packcommand},
+    {"overview", "overview [--html] [--parts LIJST] BESTAND\n"
+                 "                            het overzicht; LIJST uit tekstvenster,bestanden,\n"
+                 "                            ontop,gelinkt (standaard tekstvenster,ontop)",
+     overviewcommand},
 };
 
 QByteArray usage()

@@ -1,0 +1,122 @@
+#include "filecollection.h"
+
+#include "itemkind.h"
+#include "paths.h"
+#include "tstarter.h"
+#include "tstartplanning.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Blanks and control characters off both ends, as the stored names were trimmed on Windows.
+QString trimmedname(const QString &name)
+{
+    qsizetype first = 0;
+    qsizetype last = name.size();
+    while (first < last && name.at(first).unicode() <= u' ')
+        ++first;
+    while (last > first && name.at(last - 1).unicode() <= u' ')
+        --last;
+    return name.mid(first, last - first);
+}
+
+bool add(const QString &key, const QString &stored, filecollection &list,
+         const QString &guidefullpath, const QString &basefolder)
+{
+    collectedfile file{key, {}};
+    if (!readtbestand(stored, guidefullpath, basefolder, file.entry, &list.error))
+        return false;
+    list.files.append(std::move(file));
+    return true;
+}
+
+// Added as stored, without the existence test, once per list.
+bool addonce(const QString &name, filecollection &list, const QString &guidefullpath,
+             const QString &basefolder)
+{
+    for (const collectedfile &f : std::as_const(list.files))
+        if (f.key.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return add(name, name, list, guidefullpath, basefolder);
+}
+
+// The files of one item, without its sub-items.
+bool collectownfiles(const tstarter &item, filecollection &list, const QString &guidefullpath,
+                     const QString &basefolder)
+{
+    const auto existing = [&](std::initializer_list<const QString *> names) {
+        for (const QString *name : names)
+            if (!name->isEmpty() && !addexisting(*name, list, guidefullpath, basefolder))
+                return false;
+        return true;
+    };
+    switch (item.kind) {
+    case kindnumora:
+        return existing({&item.numoradocument, &item.numoraontop, &item.numoralessons,
+                         &item.numoraini});
+    case kindcurvix:
+        if (!existing({&item.curvixdocument, &item.curvixontop, &item.curvixlessons}))
+            return false;
+        return item.curvixini.isEmpty()
+            || add(item.curvixini, item.curvixini, list, guidefullpath, basefolder);
+    case kindassociation:
+        return existing({&item.associationfile});
+    case kindmedia:
+        return existing({&item.mediafile});
+    case kindextraprogram:
+        return existing({&item.extradocument, &item.extraprogram});
+    case kindguide:
+        return existing({&item.linkedguide});
+    case kindbreinix:
+        return existing({&item.breinixdocument, &item.breinixontop});
+    case kindlectoro:
+        return existing({&item.lectorodocument, &item.lectoroontop});
+    case kindatlaro:
+        for (const QString *name : {&item.atlarodocument, &item.atlaroontop})
+            if (!name->isEmpty() && !addonce(*name, list, guidefullpath, basefolder))
+                return false;
+        return true;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool addexisting(const QString &name, filecollection &list, const QString &guidefullpath,
+                 const QString &basefolder)
+{
+    const QString trimmed = trimmedname(name);
+    if (trimmed.isEmpty() || trimmed.startsWith(u'.'))
+        return true;
+    const QString path = absolutename(trimmed, basefolder);
+    if (!path.startsWith(u'/') || !QFileInfo(path).isFile())
+        return true;
+    return add(trimmed, trimmed, list, guidefullpath, basefolder);
+}
+
+bool collectitemfiles(const tstarter *item, filecollection &list, const QString &guidefullpath,
+                      const QString &basefolder)
+{
+    bool ok = true;
+    // Depth first without recursion: a guide may nest deeper than the call stack allows.
+    walkitems(const_cast<tstarter *>(item), [&](const tstarter *each) {
+        if (ok)
+            ok = collectownfiles(*each, list, guidefullpath, basefolder);
+    });
+    return ok;
+}
+
+filecollection collectfiles(const tstartplanning &guide, const QString &fallbackfolder)
+{
+    filecollection list;
+    const QString base = QDir(guide.folder.isEmpty() ? fallbackfolder : guide.folder).absolutePath();
+    const QString fullpath = QFileInfo(guide.fullpath).absoluteFilePath();
+    const QString name = QFileInfo(guide.fullpath).fileName();
+    if (!add(name, fullpath, list, fullpath, base))
+        return list;
+    collectitemfiles(guide.root, list, fullpath, base);
+    return list;
+}

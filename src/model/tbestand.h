@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// One file of a guide's file collection: what the zip dialog lists and the archive stores.
+struct tbestand
+{
+    QString name;      // the file-name part of the stored name
+    QString relfolder; // the folder relative to the guide's folder, ending in '\' when not empty
+    QDateTime date;    // last modification
+    qint64 size = 0;   // bytes
+    QString path;       // where the file is on this system
+    QString membername; // its name in an archive beside the guide, always inside the archive
+};
+
+// The archive folder that holds files from outside the guide's folder, under their full path,
+// so no member name ever climbs out of the place it is unpacked into.
+inline constexpr const char *outsidefolder = "_buiten";
+
+// Fills `entry` for the file `stored` names (a name as a guide stores it), resolved against
+// `basefolder`. False when the file cannot be opened for reading; `error` then names it.
+bool readtbestand(const QString &stored, const QString &guidefullpath, const QString &basefolder,
+                  tbestand &entry, QString *error);

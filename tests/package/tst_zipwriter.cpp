@@ -1,0 +1,209 @@
+#include "packageguides.h"
+#include "package/zippackage.h"
+#include "package/zipwriter.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct tool {
+    int exitcode = -1;
+    QByteArray out;
+};
+
+tool run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    tool t;
+    if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit)
+        t.exitcode = p.exitCode();
+    t.out = p.readAllStandardOutput();
+    return t;
+}
+
+// The members of an archive as unzip lists them, sorted.
+QStringList members(const QString &archive)
+{
+    QStringList names = QString::fromUtf8(run("unzip", {"-Z1", archive}).out)
+                            .split(u'\n', Qt::SkipEmptyParts);
+    names.sort();
+    return names;
+}
+
+// A member's bytes as unzip extracts them.
+QByteArray member(const QString &archive, const QString &name)
+{
+    return run("unzip", {"-p", archive, name}).out;
+}
+
+// "Stored" or "Defl:N" for a member, from unzip's verbose list.
+QString method(const QString &archive, const QString &name)
+{
+    for (const QByteArray &line : run("unzip", {"-v", archive}).out.split('\n')) {
+        const QString text = QString::fromUtf8(line);
+        const QStringList cols = text.simplified().split(u' ');
+        if (cols.size() >= 8 && text.endsWith(QStringLiteral("  ") + name))
+            return cols.at(1);
+    }
+    return {};
+}
+
+} // namespace
+
+// Writing archives with libzip, checked with the unzip tool: members and their bytes, the
+// compression by kind, add-and-replace, and that a failed write keeps the old archive.
+class tst_zipwriter : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString at(const QString &relative) const { return m_dir->filePath(relative); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+    }
+
+    // A new archive holds exactly the given members under their names (also non-ASCII and
+    // with blanks), passes unzip -t, stores pictures and deflates text.
+    void writesNewArchive()
+    {
+        QVERIFY(makefile(at("g/tekst.rvf"), 5000));
+        QVERIFY(makefile(at("g/plaatjes/Foto één.JPG"), 5000));
+        const QString archive = at("g/gids.zip");
+        const zipwriteresult r = writezip(
+            archive, {{at("g/tekst.rvf"), "tekst.rvf"},
+                      {at("g/plaatjes/Foto één.JPG"), "plaatjes/Foto één.JPG"},
+                      {at("g/tekst.rvf"), "tekst.rvf"}});
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.count, 2);
+        QCOMPARE(run("unzip", {"-tq", archive}).exitcode, 0);
+        QCOMPARE(members(archive), QStringList({"plaatjes/Foto één.JPG", "tekst.rvf"}));
+        QCOMPARE(member(archive, "tekst.rvf"), QByteArray(5000, 'x'));
+        QCOMPARE(method(archive, "plaatjes/Foto één.JPG"), QStringLiteral("Stored"));
+        QVERIFY(method(archive, "tekst.rvf").startsWith(QLatin1String("Defl")));
+    }
+
+    // A second run replaces the members it writes and keeps the others.
+    void addsAndReplaces()
+    {
+        const QString archive = at("g/gids.zip");
+        QVERIFY(makefile(at("g/a.txt"), 0, "oud a"));
+        QVERIFY(makefile(at("g/b.txt"), 0, "oud b"));
+        QVERIFY(writezip(archive, {{at("g/a.txt"), "a.txt"}, {at("g/b.txt"), "b.txt"}}).ok());
+        QVERIFY(makefile(at("g/a.txt"), 0, "nieuwe a"));
+        QVERIFY(makefile(at("g/c.txt"), 0, "c"));
+        const zipwriteresult r
+            = writezip(archive, {{at("g/a.txt"), "a.txt"}, {at("g/c.txt"), "c.txt"}});
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.count, 2);
+        QCOMPARE(run("unzip", {"-tq", archive}).exitcode, 0);
+        QCOMPARE(members(archive), QStringList({"a.txt", "b.txt", "c.txt"}));
+        QCOMPARE(member(archive, "a.txt"), QByteArray("nieuwe a"));
+        QCOMPARE(member(archive, "b.txt"), QByteArray("oud b"));
+    }
+
+    // A file that is gone, an unsafe member name, a folder that cannot be written or an old
+    // archive that is no zip: an error with the path, and the old archive exactly as it was.
+    void failureKeepsOldArchive_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("mentions");
+        QTest::newRow("missing file") << "g/weg.txt" << "weg.txt" << "weg.txt";
+        QTest::newRow("folder") << "g/map" << "map" << "map";
+        QTest::newRow("climbs out") << "g/a.txt" << "../a.txt" << "../a.txt";
+        QTest::newRow("rooted") << "g/a.txt" << "/etc/a.txt" << "/etc/a.txt";
+        QTest::newRow("drive") << "g/a.txt" << "C:/a.txt" << "C:/a.txt";
+    }
+    void failureKeepsOldArchive()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QFETCH(QString, mentions);
+        const QString archive = at("g/gids.zip");
+        QVERIFY(makefile(at("g/a.txt"), 0, "a"));
+        QVERIFY(QDir().mkpath(at("g/map")));
+        QVERIFY(writezip(archive, {{at("g/a.txt"), "a.txt"}}).ok());
+        QFile old(archive);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray oldbytes = old.readAll();
+        old.close();
+        QVERIFY(makefile(at("g/b.txt"), 0, "b"));
+        const zipwriteresult r
+            = writezip(archive, {{at("g/b.txt"), "b.txt"}, {at(path), name}});
+        QVERIFY(!r.ok());
+        QVERIFY2(r.error.contains(archive) && r.error.contains(mentions), qPrintable(r.error));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), oldbytes);
+        QCOMPARE(QDir(at("g")).entryList(QDir::Files), QStringList({"a.txt", "b.txt", "gids.zip"}));
+    }
+
+    // An old file by the archive's name that is no zip archive is not overwritten; a folder
+    // without write permission gets nothing, and the reason names the archive.
+    void noZipAndUnwritableFolder()
+    {
+        QVERIFY(makefile(at("ro/a.txt"), 0, "a"));
+        QVERIFY(makefile(at("ro/gids.zip"), 0, "geen zip"));
+        zipwriteresult r = writezip(at("ro/gids.zip"), {{at("ro/a.txt"), "a.txt"}});
+        QVERIFY(!r.ok());
+        QVERIFY2(r.error.contains(at("ro/gids.zip")), qPrintable(r.error));
+        QCOMPARE(QFile(at("ro/gids.zip")).size(), qint64(8));
+
+        QVERIFY(QFile::remove(at("ro/gids.zip")));
+        QFile::setPermissions(at("ro"), QFile::ReadOwner | QFile::ExeOwner);
+        r = writezip(at("ro/gids.zip"), {{at("ro/a.txt"), "a.txt"}});
+        QFile::setPermissions(at("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (QFileInfo::exists(at("ro/gids.zip")))
+            QSKIP("running with rights that ignore folder permissions");
+        QVERIFY(!r.ok());
+        QVERIFY2(r.error.contains(at("ro/gids.zip")), qPrintable(r.error));
+    }
+
+    // The archive beside the guide: only its file name in lower case.
+    void archiveName_data()
+    {
+        QTest::addColumn<QString>("guide");
+        QTest::addColumn<QString>("archive");
+        QTest::newRow("windows-made") << "/home/Jan/Les/Guide1.RTO" << "/home/Jan/Les/guide1.zip";
+        QTest::newRow("two dots") << "/a/B.c/Les.Een.rto" << "/a/B.c/les.een.zip";
+        QTest::newRow("no extension") << "/a/Gids" << "/a/gids.zip";
+    }
+    void archiveName()
+    {
+        QFETCH(QString, guide);
+        QFETCH(QString, archive);
+        QCOMPARE(archivename(guide), archive);
+    }
+
+    void safeMemberNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("plain") << "a.txt" << true;
+        QTest::newRow("sub") << "plaatjes/a.jpg" << true;
+        QTest::newRow("dots in name") << "a..b/..c" << true;
+        QTest::newRow("outside") << "_buiten/home/a.txt" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("rooted") << "/a.txt" << false;
+        QTest::newRow("parent") << "a/../../b" << false;
+        QTest::newRow("dot") << "./a" << false;
+        QTest::newRow("drive") << "c:/a" << false;
+        QTest::newRow("backslash") << "a\\..\\b" << false;
+        QTest::newRow("double slash") << "a//b" << false;
+    }
+    void safeMemberNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, safe);
+        QCOMPARE(issafemembername(name), safe);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_zipwriter)
+#include "tst_zipwriter.moc"

@@ -19,9 +19,17 @@ void out(const QByteArray &bytes);
 void err(const QString &text);
 int usageerror(const QString &why);
 
+// Reads guide.INI beside the tool, or `ini`, whose folder then counts as the program folder.
+// Keeps the current directory, which reading the settings moves to the program folder.
+bool readsettings(const QString &ini, QString *error);
+
 // The commands, each in a file of its own.
 int dumpcommand(const QStringList &args);
 int resavecommand(const QStringList &args);
 int textcommand(const QStringList &args);
 int commandlinescommand(const QStringList &args);
 int checkcommand(const QStringList &args);
+int findprogramcommand(const QStringList &args);
+int associatecommand(const QStringList &args);
+int readonlycommand(const QStringList &args);
+int startcommand(const QStringList &args);

@@ -15,6 +15,12 @@ const command commands[] = {
     {"commandlines", "commandlines [--ini INI] BESTAND\n"
                      "                            de opdrachtregel van elk item", commandlinescommand},
     {"check", "check [--ini INI] BESTAND controleer alle bestanden en programma's", checkcommand},
+    {"findprogram", "findprogram [--after JJJJ-MM-DD] [--root MAP]... NAAM...\n"
+                    "                            zoek programma's op de vaste schijven", findprogramcommand},
+    {"associate", "associate [--ini INI]     koppel de bestandstypen aan de programma's", associatecommand},
+    {"readonly", "readonly on|off [--ini INI] BESTAND\n"
+                 "                            zet de bestanden van de routello (niet) read-only", readonlycommand},
+    {"start", "start PROGRAMMA [ARG]...  start een programma, een Windows-programma via Wine", startcommand},
 };
 
 QByteArray usage()

@@ -14,9 +14,20 @@ namespace {
 const tsettings::program associated[] = {tsettings::numora, tsettings::gc,      tsettings::rvf,
                                          tsettings::kaart,  tsettings::mindmap, tsettings::tutorix};
 
+const QString guidename = QStringLiteral("Routello");
+
 QString mimetypefor(const QString &name)
 {
+    if (name == guidename)
+        return QStringLiteral("application/x-routello");
     return QStringLiteral("application/x-routello-") + name.toLower();
+}
+
+QString desktopidfor(const QString &name)
+{
+    if (name == guidename)
+        return QStringLiteral("maakroutello.desktop");
+    return QStringLiteral("routello-") + name.toLower() + QStringLiteral(".desktop");
 }
 
 QStringList commandfor(const QString &program, const QString &starter)
@@ -41,7 +52,7 @@ associationresult createassociaties(const tsettings &settings, const QString &gu
         xdgfiletype type{row.mimetype, description, extensions, {}, name, {}};
         // The type is declared even without its program, so files keep their name and icon.
         if (QFileInfo(program).isFile()) {
-            type.desktopid = QStringLiteral("routello-") + name.toLower() + QStringLiteral(".desktop");
+            type.desktopid = desktopidfor(name);
             type.command = commandfor(program, starter);
             row.registered = true;
         }
@@ -57,7 +68,7 @@ associationresult createassociaties(const tsettings &settings, const QString &gu
             : QStringLiteral("%1-document").arg(entry->name);
         add(entry->name, description, entry->extensions(), settings.absolute[program]);
     }
-    add(QStringLiteral("Routello"), guidefiletype().description, guidefiletype().extensions,
+    add(guidename, guidefiletype().description, guidefiletype().extensions,
         guideprogram);
     result.problems = registerfiletypes(QStringLiteral("routello"), types);
     return result;

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -24,6 +25,12 @@ namespace {
 void click(QAbstractButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+}
+
+// On its box: a check box reacts to its box and text only, not to the rest of its row.
+void click(QCheckBox *box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
 }
 
 // Runs `step` once the dialog is shown and on screen.
@@ -61,7 +68,7 @@ private slots:
         QVERIFY(QDir().mkpath(m_folder));
         const QDateTime recent(QDate(2015, 3, 1), QTime(0, 0));
         QVERIFY(writedatedfile(m_tree + "/Programma's/Curvix/curvix.exe", recent));
-        QVERIFY(writedatedfile(m_tree + "/Programma's/Atlaro/ATLARO", recent));
+        QVERIFY(writedatedfile(m_tree + "/Programma's/Kaarten/ATLARO", recent));
         QVERIFY(writedatedfile(m_tree + "/Programma's/Oud/LECTORO", QDateTime(QDate(2002, 1, 1), QTime(0, 0))));
         QVERIFY(writedatedfile(m_folder + "/NUMORA.EXE", recent));
         for (int i = 0; i < 40; ++i)
@@ -174,7 +181,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         click(form.Button2());
         QCOMPARE(form.edit(tsettings::gc)->text(), m_tree + "/Programma's/Curvix/curvix.exe");
-        QCOMPARE(form.edit(tsettings::kaart)->text(), m_tree + "/Programma's/Atlaro/ATLARO");
+        QCOMPARE(form.edit(tsettings::kaart)->text(), m_tree + "/Programma's/Kaarten/ATLARO");
         // Found beside the program: not searched. Not found or too old: left as it was.
         QCOMPARE(form.edit(tsettings::numora)->text(), QStringLiteral("NUMORA.EXE"));
         QCOMPARE(form.edit(tsettings::mindmap)->text(), QStringLiteral("/bestaat/niet/BREINIX.exe"));

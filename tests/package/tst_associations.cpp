@@ -92,8 +92,9 @@ private slots:
     void registersanddesktopopens()
     {
         QTemporaryDir programs;
-        // A location with a blank, a quote, a percent sign and a backslash.
-        const QString numora = programs.filePath("Basis software/Nu\"m%ora\\x");
+        // A location with a blank, a quote and a backslash. (GLib looks for the program before it
+        // undoes "%%", so it cannot start one with '%' in its path; execquoting covers that.)
+        const QString numora = programs.filePath("Basis software/Nu\"mora\\x");
         const QString guideprogram = programs.filePath("maakroutello");
         QVERIFY(writerecorder(numora));
         QVERIFY(writerecorder(guideprogram));
@@ -110,7 +111,7 @@ private slots:
                                                "(application/x-routello-numora) -> ")
                      + numora);
         QCOMPARE(lines.at(1), QStringLiteral("Curvix: overgeslagen, %1 bestaat niet").arg(settings.absolute[tsettings::gc]));
-        QVERIFY(lines.last().startsWith("Routello: *.rto (application/x-routello) -> "));
+        QVERIFY2(lines.last().startsWith("Routello: *.rto (application/x-routello) -> "), qPrintable(lines.last()));
         // Only the user's folders are written.
         QVERIFY(QFileInfo::exists(m_home.filePath("data/mime/packages/routello.xml")));
         QVERIFY(QFileInfo::exists(m_home.filePath("data/applications/routello-numora.desktop")));
@@ -131,7 +132,7 @@ private slots:
         QCOMPARE(run("xdg-mime", {"query", "default", "application/x-routello-numora"}, m_env),
                  QStringLiteral("routello-numora.desktop"));
         QCOMPARE(run("xdg-mime", {"query", "default", "application/x-routello"}, m_env),
-                 QStringLiteral("routello-routello.desktop"));
+                 QStringLiteral("maakroutello.desktop"));
         QCOMPARE(run("xdg-mime", {"query", "default", "application/x-routello-curvix"}, m_env), QString());
 
         // The desktop's own launcher reads the Exec line back to the program and the file.

@@ -22,7 +22,7 @@ bool makeexecutable(const QString &path, const QByteArray &bytes)
 }
 
 // The start of a Windows program file, enough for the system to tell what it is.
-const QByteArray windowsprogram("MZ\x90\0\3\0\0\0", 8);
+const QByteArray windowsbytes("MZ\x90\0\3\0\0\0", 8);
 
 } // namespace
 
@@ -52,7 +52,7 @@ private slots:
         QVERIFY(QFile::link(m_lessons, m_prefix + "/dosdevices/d:"));
         QVERIFY(QFile::link("/", m_prefix + "/dosdevices/z:"));
         QVERIFY(QFile::link("/nergens", m_prefix + "/dosdevices/e:")); // a drive that is gone
-        QVERIFY(makeexecutable(m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE", windowsprogram));
+        QVERIFY(makeexecutable(m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE", windowsbytes));
         QVERIFY(writebytes(m_lessons + "/Week 1.nmr", "x"));
         qputenv("WINEPREFIX", m_prefix.toUtf8());
         MessageDialog::setInteractive(false);
@@ -113,7 +113,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("windows");
-        QTest::newRow("Windows") << windowsprogram << true;
+        QTest::newRow("Windows") << windowsbytes << true;
         QTest::newRow("ELF") << QByteArray("\x7f" "ELF\2\1\1", 7) << false;
         QTest::newRow("script") << QByteArray("#!/bin/sh\n") << false;
         QTest::newRow("empty") << QByteArray() << false;

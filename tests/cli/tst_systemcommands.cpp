@@ -127,7 +127,9 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(writedatedfile(dir.filePath("basis/Breinix.exe"), QDateTime::currentDateTime(), "#!/bin/sh\n"));
-        QVERIFY(writebytes(dir.filePath("inst/guide.INI"), "[ROUTELLO]\nMINDMAP=..\\basis\\BREINIX.EXE\n"));
+        QVERIFY(writebytes(dir.filePath("basis/curvix.exe"), QByteArray("MZ\x90\0", 4))); // for Windows
+        QVERIFY(writebytes(dir.filePath("inst/guide.INI"),
+                           "[ROUTELLO]\nMINDMAP=..\\basis\\BREINIX.EXE\nGC=..\\basis\\CURVIX.EXE\n"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_DATA_HOME", dir.filePath("data"));
         env.insert("XDG_CONFIG_HOME", dir.filePath("config"));
@@ -138,8 +140,39 @@ private slots:
         QVERIFY(r.out.contains("Numora: overgeslagen"));
         const QByteArray desktop = readbytes(dir.filePath("data/applications/routello-breinix.desktop"));
         QVERIFY(desktop.contains("Exec=" + QFile::encodeName(dir.filePath("basis/Breinix.exe")) + " %f\n"));
+        // A Windows program opens its files through this tool, which hands them to Wine.
+        QVERIFY(readbytes(dir.filePath("data/applications/routello-curvix.desktop"))
+                    .contains("Exec=" ROUTELLO_CLI " start " + QFile::encodeName(dir.filePath("basis/curvix.exe")) + " %f\n"));
         QVERIFY(readbytes(dir.filePath("config/mimeapps.list"))
                     .contains("application/x-routello-breinix=routello-breinix.desktop;"));
+    }
+
+    void startwindowsprogram()
+    {
+        // What an association of a Windows program runs: the file reaches Wine in its Windows
+        // form; without Wine the Dutch message says what is missing.
+        QTemporaryDir dir;
+        const QString root = QDir(dir.path()).canonicalPath();
+        QVERIFY(QDir().mkpath(root + "/prefix/dosdevices"));
+        QVERIFY(QDir().mkpath(root + "/les"));
+        QVERIFY(QFile::link(root + "/les", root + "/prefix/dosdevices/d:"));
+        QVERIFY(writebytes(root + "/les/Grafiek 1.cvx", "x"));
+        const QString program = root + "/CURVIX.EXE";
+        QVERIFY(writebytes(program, QByteArray("MZ\x90\0", 4)));
+        const QString record = root + "/record.txt";
+        QVERIFY(writebytes(root + "/bin/wine", "#!/bin/sh\nprintf '%s\\n' \"$@\" > " + QFile::encodeName(record) + "\n"));
+        QVERIFY(QFile::setPermissions(root + "/bin/wine", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("WINEPREFIX", root + "/prefix");
+        env.insert("PATH", root + "/bin:/usr/bin:/bin");
+        QCOMPARE(routello({"start", program, root + "/les/Grafiek 1.cvx"}, env).exitcode, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(readbytes(record), (program + "\nD:\\Grafiek 1.cvx\n").toUtf8(), 10000);
+
+        env.insert("PATH", root + "/leeg");
+        env.insert("ROUTELLO_NO_SYSTEM_WINE", "1");
+        const result r = routello({"start", program, root + "/les/Grafiek 1.cvx"}, env);
+        QCOMPARE(r.exitcode, 1);
+        QVERIFY(r.err.contains("Wine is niet geïnstalleerd"));
     }
 };
 

@@ -1,7 +1,9 @@
 // The drive search against the tools a user would otherwise use: a tree of 300,000 files in
 // 20,000 folders, searched for a program name that is not there and for one that lies near the
 // end of the walk, by searchfolders, by `find ROOT -xdev -iname NAME` and by `fd -j1` (one
-// thread). Times are the median of five alternating runs on a warm cache.
+// thread). Times are the median of five alternating runs on a warm cache. The hit is moved
+// before each run to the end of that tool's own order: the last folder listed for the walks in
+// listing order, the first one for fd, whose walker takes the folder it found last first.
 //
 //   drivesearch_bench [--dir FOLDER]   the tree goes to a temporary folder inside FOLDER
 
@@ -46,17 +48,21 @@ bool maketree(const QString &root)
     return true;
 }
 
-// The entry of `folder` that a walk in listing order reaches last.
-QString lastlisted(const QString &folder)
+// The first or the last entry of `folder` in listing order.
+QString listed(const QString &folder, bool last)
 {
-    QString last;
+    QString found;
     if (DIR *dir = ::opendir(QFile::encodeName(folder).constData())) {
-        while (const dirent *d = ::readdir(dir))
-            if (d->d_name[0] != '.')
-                last = QFile::decodeName(d->d_name);
+        while (const dirent *d = ::readdir(dir)) {
+            if (d->d_name[0] == '.')
+                continue;
+            found = QFile::decodeName(d->d_name);
+            if (!last)
+                break;
+        }
         ::closedir(dir);
     }
-    return folder + u'/' + last;
+    return folder + u'/' + found;
 }
 
 double median(std::vector<double> times)
@@ -98,9 +104,14 @@ int main(int argc, char **argv)
                 top * perfolder, qPrintable(root));
     if (!dir.isValid() || !maketree(root))
         return 1;
-    // Near the end: in the last folder of the last top folder the walk reaches.
-    const QString hit = lastlisted(lastlisted(root)) + QStringLiteral("/Numora.exe");
-    QFile(hit).open(QIODevice::WriteOnly);
+    const QString lasthit = listed(listed(root, true), true) + QStringLiteral("/Numora.exe");
+    const QString firsthit = listed(listed(root, false), false) + QStringLiteral("/Numora.exe");
+    QFile(lasthit).open(QIODevice::WriteOnly);
+    QString hit = lasthit; // where the file is now
+    const auto movehit = [&](const QString &to) {
+        if (hit != to && QFile::rename(hit, to))
+            hit = to;
+    };
 
     const QString fd = QStandardPaths::findExecutable(QStringLiteral("fdfind")).isEmpty()
         ? QStandardPaths::findExecutable(QStringLiteral("fd"))
@@ -110,13 +121,14 @@ int main(int argc, char **argv)
     struct candidate
     {
         const char *name;
+        QString hit; // the end of its order
         std::function<bool(const QString &name, const QString &expected)> run;
     };
     std::vector<candidate> candidates{
-        {"searchfolders", [&](const QString &name, const QString &expected) {
+        {"searchfolders", lasthit, [&](const QString &name, const QString &expected) {
              return searchfolders(name, after, {root}) == expected;
          }},
-        {"find -xdev -iname", [&](const QString &name, const QString &expected) {
+        {"find -xdev -iname", lasthit, [&](const QString &name, const QString &expected) {
              return tool(QStringLiteral("find"),
                          {root, QStringLiteral("-xdev"), QStringLiteral("-iname"), name,
                           QStringLiteral("-print"), QStringLiteral("-quit")},
@@ -124,7 +136,7 @@ int main(int argc, char **argv)
          }},
     };
     if (!fd.isEmpty())
-        candidates.push_back({"fd -j1", [&](const QString &name, const QString &expected) {
+        candidates.push_back({"fd -j1", firsthit, [&](const QString &name, const QString &expected) {
                                   return tool(fd,
                                               {QStringLiteral("-j1"), QStringLiteral("-H"), QStringLiteral("-I"),
                                                QStringLiteral("--one-file-system"), QStringLiteral("-i"),
@@ -139,16 +151,22 @@ int main(int argc, char **argv)
     {
         const char *what;
         QString name;
-        QString expected;
-    } cases[] = {{"no hit", QStringLiteral("NUMORA.EXE.GEEN"), QString()},
-                 {"hit near the end", QStringLiteral("NUMORA.EXE"), hit}};
+        bool hits;
+    } cases[] = {{"no hit", QStringLiteral("NUMORA.EXE.GEEN"), false},
+                 {"hit near the end", QStringLiteral("NUMORA.EXE"), true}};
     for (const auto &c : cases) {
+        const auto runone = [&](const candidate &k) {
+            movehit(k.hit);
+            return k.run(c.name, c.hits ? k.hit : QString());
+        };
         for (const candidate &k : candidates) // warm the cache
-            k.run(c.name, c.expected);
+            runone(k);
         std::vector<std::vector<double>> times(candidates.size());
         for (int r = 0; r < rounds; ++r)
-            for (size_t k = 0; k < candidates.size(); ++k)
-                times[k].push_back(timed([&] { return candidates[k].run(c.name, c.expected); }));
+            for (size_t k = 0; k < candidates.size(); ++k) {
+                movehit(candidates[k].hit);
+                times[k].push_back(timed([&] { return runone(candidates[k]); }));
+            }
         std::printf("\n%s:\n", c.what);
         const double ours = median(times[0]);
         for (size_t k = 0; k < candidates.size(); ++k) {

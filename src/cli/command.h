@@ -19,6 +19,10 @@ void out(const QByteArray &bytes);
 void err(const QString &text);
 int usageerror(const QString &why);
 
+// Reads guide.INI beside the tool, or `ini`, whose folder then counts as the program folder.
+// Keeps the current directory, which reading the settings moves to the program folder.
+bool readsettings(const QString &ini, QString *error);
+
 // The commands, each in a file of its own.
 int dumpcommand(const QStringList &args);
 int resavecommand(const QStringList &args);
@@ -28,3 +32,7 @@ int checkcommand(const QStringList &args);
 int filescommand(const QStringList &args);
 int packcommand(const QStringList &args);
 int overviewcommand(const QStringList &args);
+int findprogramcommand(const QStringList &args);
+int associatecommand(const QStringList &args);
+int readonlycommand(const QStringList &args);
+int startcommand(const QStringList &args);

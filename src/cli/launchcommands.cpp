@@ -39,8 +39,30 @@ bool parseargs(const QStringList &args, launchargs &parsed)
     return true;
 }
 
-// Reads guide.INI beside the tool, or `ini`, whose folder then counts as the program folder.
-// Keeps the current directory, which reading the settings moves to the program folder.
+
+// Reads the settings and the guide; exits with a status (non-negative) on failure.
+int prepare(const QStringList &args, const char *usage, guidereadresult &read)
+{
+    launchargs parsed;
+    if (!parseargs(args, parsed))
+        return usageerror(QString::fromUtf8(usage));
+    QString error;
+    if (!readsettings(parsed.ini, &error)) {
+        err(error);
+        return 1;
+    }
+    read = readguidefile(parsed.file);
+    if (!read.doc) {
+        err(read.error);
+        return 1;
+    }
+    for (const QString &warning : std::as_const(read.warnings))
+        err(QString(warning).replace(QChar(13), QLatin1Char('\n')));
+    return -1;
+}
+
+} // namespace
+
 bool readsettings(const QString &ini, QString *error)
 {
     const QString home = QDir::currentPath();
@@ -75,29 +97,6 @@ bool readsettings(const QString &ini, QString *error)
     QDir::setCurrent(home);
     return ok;
 }
-
-// Reads the settings and the guide; exits with a status (non-negative) on failure.
-int prepare(const QStringList &args, const char *usage, guidereadresult &read)
-{
-    launchargs parsed;
-    if (!parseargs(args, parsed))
-        return usageerror(QString::fromUtf8(usage));
-    QString error;
-    if (!readsettings(parsed.ini, &error)) {
-        err(error);
-        return 1;
-    }
-    read = readguidefile(parsed.file);
-    if (!read.doc) {
-        err(read.error);
-        return 1;
-    }
-    for (const QString &warning : std::as_const(read.warnings))
-        err(QString(warning).replace(QChar(13), QLatin1Char('\n')));
-    return -1;
-}
-
-} // namespace
 
 int commandlinescommand(const QStringList &args)
 {

@@ -22,6 +22,12 @@ const command commands[] = {
                  "                            het overzicht; LIJST uit tekstvenster,bestanden,\n"
                  "                            ontop,gelinkt (standaard tekstvenster,ontop)",
      overviewcommand},
+    {"findprogram", "findprogram [--after JJJJ-MM-DD] [--root MAP]... NAAM...\n"
+                    "                            zoek programma's op de vaste schijven", findprogramcommand},
+    {"associate", "associate [--ini INI]     koppel de bestandstypen aan de programma's", associatecommand},
+    {"readonly", "readonly on|off [--ini INI] BESTAND\n"
+                 "                            zet de bestanden van de routello (niet) read-only", readonlycommand},
+    {"start", "start PROGRAMMA [ARG]...  start een programma, een Windows-programma via Wine", startcommand},
 };
 
 QByteArray usage()

@@ -1,5 +1,7 @@
 #include "paths.h"
 
+#include "platform/winebridge.h"
+
 #include "tstarter.h"
 
 #include <QDir>
@@ -155,8 +157,13 @@ void relativeitem(tstarter &item, const QString &guidefullpath, bool files, bool
 
 QString absolutename(const QString &name, const QString &basefolder)
 {
-    // Drive letters and network shares cannot exist here; the file check shows them as stored.
-    if (name.isEmpty() || hasdriveletter(name) || isnetworkname(name))
+    // A drive exists here only as a drive of the Wine prefix; other drive names and network
+    // shares cannot exist, and the file check shows them as stored.
+    if (hasdriveletter(name)) {
+        const QString mapped = unixpathfromwindows(name);
+        return mapped.isEmpty() ? name : mapped;
+    }
+    if (name.isEmpty() || isnetworkname(name))
         return name;
     QString path = name;
     path.replace(u'\\', u'/');

@@ -23,8 +23,8 @@ void relativeitem(tstarter &item, const QString &guidefullpath, bool files, bool
 
 // A stored name made into a path on this system against `basefolder` (normally the guide's
 // folder): '\' becomes '/', "." and ".." are folded, and when that exact path does not exist
-// each component is matched without regard to case. A name with a drive letter is returned
-// unchanged: it cannot exist here.
+// each component is matched without regard to case. A name with a drive letter goes through
+// the Wine prefix's drives; without such a drive it is returned unchanged: it cannot exist here.
 QString absolutename(const QString &name, const QString &basefolder);
 
 // The path as it exists on disk, matching components without regard to case when the exact

@@ -2,6 +2,8 @@
 
 #include "platform/processcall.h"
 #include "platform/programsearch.h"
+#include "platform/winebridge.h"
+#include "widgets/messagedialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,7 +16,15 @@ DesktopPlatform &DesktopPlatform::instance()
 
 bool DesktopPlatform::startcommandline(const QString &commandline, const QString &workingfolder)
 {
-    return startdetached(processcallfor(commandline, workingfolder));
+    const processcall call = processcallfor(commandline, workingfolder);
+    bool winemissing = false;
+    const bool started = startprogram(call, &winemissing);
+    // A start that fails is not reported, but a Windows program without Wine would fail
+    // every time without the author ever learning why.
+    if (winemissing)
+        MessageDialog::show(QApplication::activeWindow(), MessageDialog::Error,
+                            winemissingmessage(call.program));
+    return started;
 }
 
 // The desktop has no owner window to pass, so images and other files open alike.

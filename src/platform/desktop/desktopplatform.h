@@ -2,7 +2,8 @@
 
 #include "platform/platform.h"
 
-// The real system: detached processes, the desktop's file and web handlers, the bell.
+// The real system: detached processes (Windows programs through Wine), the desktop's file and
+// web handlers, the bell.
 class DesktopPlatform : public Platform
 {
 public:

@@ -1,5 +1,7 @@
 #include "storedfilefinder.h"
 
+#include "platform/winebridge.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -62,7 +64,12 @@ bool needsfolding(const QByteArray &path)
 
 bool storedfilefinder::exists(const QString &name, const QString &basefolder)
 {
-    if (name.isEmpty() || hasdriveletter(name) || isnetworkname(name))
+    if (hasdriveletter(name)) {
+        // Only a drive of the Wine prefix exists here.
+        const QString mapped = unixpathfromwindows(name);
+        return !mapped.isEmpty() && lookup(QFile::encodeName(mapped).constData()) == kind::file;
+    }
+    if (name.isEmpty() || isnetworkname(name))
         return false;
     // Most names exist as written: one look-up, on a path built in place. A '\\' byte is
     // never part of a longer character in the system's encoding, so it can be swapped as a byte.

@@ -8,8 +8,8 @@
 
 // Answers whether stored names (a guide's convention: '\' separators, relative to the guide's
 // folder) name existing files, as absolutename resolves them: "." and ".." folded, components
-// matched without regard to case when the exact path does not exist, drive letters and network
-// names never found. A folder is listed when a name of other case is met in it or when many of
+// matched without regard to case when the exact path does not exist, drive letters found only
+// through the Wine prefix's drives, network names never. A folder is listed when a name of other case is met in it or when many of
 // its names are asked; listings are kept for the finder's life (one check), so each folder is
 // listed once at most and then answers for its names without a look-up each.
 class storedfilefinder

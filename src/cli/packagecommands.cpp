@@ -57,39 +57,6 @@ bool parseargs(const QStringList &args, const QStringList &flags, const QStringL
     return true;
 }
 
-// Reads guide.INI beside the tool, or `ini`, whose folder then counts as the program folder,
-// as the check command does. Keeps the current directory.
-bool readsettings(const QString &ini, QString *error)
-{
-    const QString home = QDir::currentPath();
-    bool ok = true;
-    if (ini.isEmpty()) {
-        loadsettings();
-    } else {
-        const QFileInfo info(ini);
-        QTemporaryDir copy;
-        if (!info.isFile()) {
-            ok = false;
-        } else if (info.fileName().compare(QLatin1String("guide.INI"), Qt::CaseInsensitive) == 0) {
-            setprogramfolder(info.absolutePath());
-            loadsettings();
-        } else if (copy.isValid()
-                   && QFile::copy(info.absoluteFilePath(),
-                                  copy.filePath(QStringLiteral("guide.INI")))) {
-            // The reader only knows guide.INI by that name.
-            setprogramfolder(copy.path());
-            loadsettings();
-            setprogramfolder(info.absolutePath());
-            makesettingsabsolute();
-        } else {
-            ok = false;
-        }
-        if (!ok)
-            *error = QStringLiteral("Kan instellingen %1 niet lezen.").arg(ini);
-    }
-    QDir::setCurrent(home);
-    return ok;
-}
 
 // Reads the guide; a status (non-negative) when that failed.
 int readguide(const QString &file, guidereadresult &read)

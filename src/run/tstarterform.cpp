@@ -171,6 +171,7 @@ void TstarterForm::connectcommands()
     redo->setObjectName(QStringLiteral("Opnieuw1"));
     m_menu->addeditentries(undo, redo);
     m_menu->implement(m_menu->Info1, this, &TstarterForm::Info1Click);
+    connecttoolcommands();
 }
 
 void TstarterForm::FormCreate()

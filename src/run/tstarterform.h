@@ -10,6 +10,7 @@
 #include <memory>
 
 class HeaderPanel;
+class QAction;
 class MainMenu;
 class MakePage;
 class Platform;
@@ -185,6 +186,11 @@ private:
     void replaceguide(std::unique_ptr<tstartplanning> guide);
     // After "Open": looks for the programs the guide needs that the settings do not name.
     void findprogramsafteropen();
+    void connecttoolcommands();
+    void Inifile1Click();
+    void Readonly1Click(QAction *entry);
+    void Zipbestandmaken1Click();
+    void OverzichtmakenClick();
     // Starts an item of a kind that starts a program or opens a file.
     void startitem(const tstarter &item, const QString &folder);
 

@@ -75,11 +75,6 @@ void TstarterForm::Open1Click()
     paintagain();
 }
 
-void TstarterForm::findprogramsafteropen()
-{
-    // The search for programs the guide needs and the settings do not name comes with the
-    // program locations; until then nothing is looked for.
-}
 
 void TstarterForm::Bewaar1Click()
 {

@@ -12,8 +12,9 @@ struct delphicomponent
     QVector<delphiproperty> properties;
 };
 
-// Reads Delphi's binary component streaming (TPF0) as the RVF style records hold it. Every
-// length is checked against the input and nesting is bounded; a damaged stream gives false.
+// Reads Delphi's binary component streaming as RVF holds it (bare style collections, TPF0
+// streams of tables and controls). Every length is checked against the input and nesting is
+// bounded; a damaged stream gives false.
 class delphistream
 {
 public:

@@ -24,19 +24,19 @@ bool integer(delphistream &s, qint64 *out)
     return true;
 }
 
-// The cell's content: C.Data holds a 32-bit length and the nested RVF document.
+// The cell's content: C.Data holds the nested RVF document after a 32-bit length. A value
+// without that length is taken as it stands: RVF starts with text, whose first four bytes
+// read as a length of 512 MB or more, so the two cannot be mistaken.
 QByteArray celldata(const delphicomponent &cell)
 {
     for (const delphiproperty &p : cell.properties) {
         if (p.name != QLatin1String("C.Data") || p.value.type != delphivalue::binary)
             continue;
         const QByteArray &b = p.value.bytes;
-        if (b.size() < 4)
-            return {};
-        const qint32 length = qFromLittleEndian<qint32>(b.constData());
-        if (length < 0 || length > b.size() - 4)
-            return {};
-        return b.mid(4, length);
+        const qint32 length = b.size() >= 4 ? qFromLittleEndian<qint32>(b.constData()) : -1;
+        if (length >= 0 && length <= b.size() - 4)
+            return b.mid(4, length);
+        return b;
     }
     return {};
 }

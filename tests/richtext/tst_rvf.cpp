@@ -149,7 +149,8 @@ QByteArray tablestream(int rows, int columns, const QList<tablecell> &cells)
     for (const tablecell &c : cells) {
         s += vaint8(c.colspan) + vaint8(c.rowspan) + shortstr("TD") + shortstr("");
         s += prop("C.Color", vaident("clWhite"));
-        s += prop("C.Data", '\x0A' + binary(binary(c.rvf)));
+        // The nested document after its own length, or (a cell of colspan 3) without it.
+        s += prop("C.Data", '\x0A' + binary(c.colspan == 3 ? c.rvf : binary(c.rvf)));
         s += QByteArray(2, '\0');
     }
     s += '\0';                               // end of the cell list
@@ -462,6 +463,11 @@ void tst_rvf::tables()
     broken.truncate(broken.size() - 20);
     QCOMPARE(read(preamble() + "0 1 0 0 0 0\r\nvoor\r\n" + tablerecord(broken) + "0 1 0 0 0 0\r\nna\r\n"),
              QStringLiteral("voor{0} ¶  ¶ na{0}"));
+
+    // Cell data without the length before the nested document.
+    QTextDocument bare;
+    rvfreader::read("-8 1 3\r\n" + tablerecord(tablestream(1, 3, {{3, 1, "-8 1 3\r\n0 1 0 0 0 0\r\nbreed\r\n"}})), &bare);
+    QCOMPARE(bare.toPlainText().trimmed(), QStringLiteral("breed"));
 }
 
 void tst_rvf::lists()

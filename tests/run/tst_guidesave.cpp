@@ -5,6 +5,7 @@
 #include "model/tstarter.h"
 #include "richtext/itemtext.h"
 #include "model/currentguide.h"
+#include "package/windows/drivesearchdialog.h"
 #include "run/itemtexteditor.h"
 #include "run/mainmenu.h"
 #include "author/makepage.h"
@@ -15,6 +16,8 @@
 #include "widgets/messagedialog.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -165,6 +168,26 @@ private slots:
         QCOMPARE(m_form->makepage()->itemtexteditor()->editor()->toPlainText(),
             QStringLiteral("Tekst van X"));
         QCOMPARE(filebytes().isEmpty(), false);
+    }
+
+    // Opening a guide with Numora items while the settings name no Numora looks for it on the
+    // drives and keeps what it finds in the settings file.
+    void openLooksForMissingPrograms()
+    {
+        startwith("A");
+        QTemporaryDir drives;
+        const QString numora = drives.filePath("Programma's/Numora/numora.exe");
+        QVERIFY(writebytes(numora, "MZ"));
+        DriveSearchDialog::setRootsForTests({ drives.path() });
+        const QString other = m_env.dir->filePath("stat.rto");
+        QVERIFY(writeguideat(other, "N", [](tstartplanning &g) { g.root->children[0]->kind = 1; }));
+        m_form->setopendialog([&](const QString &) { return other; });
+        m_form->menu()->Open1->trigger();
+        DriveSearchDialog::setRootsForTests({});
+        QCOMPARE(currentguide()->fullpath, other);
+        QCOMPARE(QFileInfo(settings().absolute[tsettings::numora]), QFileInfo(numora));
+        QVERIFY(readbytes(settingspath()).contains("numora.exe"));
+        settings() = tsettings();
     }
 
     // "Nieuw" asks the changed-guide question; "Nee" drops the change and writes nothing.

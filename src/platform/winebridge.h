@@ -32,7 +32,8 @@ QString findwine();
 // `call` of a Windows program started through `wine`: the program first, then each argument,
 // with every argument that names a file or folder here (or one in an existing folder) in the
 // Windows form.
-processcall winecall(const processcall &call, const QString &wine, const QString &prefix = wineprefix());
+processcall winecall(
+    const processcall &call, const QString &wine, const QString &prefix = wineprefix());
 
 // The message shown when a Windows program must be started and Wine is missing.
 QString winemissingmessage(const QString &program);

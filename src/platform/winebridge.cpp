@@ -124,9 +124,12 @@ processcall winecall(const processcall &call, const QString &wine, const QString
     out.workingfolder = call.workingfolder;
     out.arguments.append(call.program);
     for (const QString &argument : call.arguments) {
+        // A file, or one to be made in an existing folder; "/S" and the like are switches of
+        // Windows programs, not files in the root folder.
         const QFileInfo info(argument);
+        const QString folder = info.absolutePath();
         const bool isfile = argument.startsWith(u'/')
-            && (info.exists() || QFileInfo(info.absolutePath()).isDir());
+            && (info.exists() || (folder != u"/" && QFileInfo(folder).isDir()));
         out.arguments.append(isfile ? windowspathfromunix(argument, prefix) : argument);
     }
     return out;

@@ -30,8 +30,8 @@ bool iswindowsprogram(const QString &path);
 QString findwine();
 
 // `call` of a Windows program started through `wine`: the program first, then each argument,
-// with every argument that names a file or folder here (or one in an existing folder) in the
-// Windows form.
+// with every argument that names a file or folder here (or a new one in an existing folder other
+// than the root, so that switches such as "/S" stay) in the Windows form.
 processcall winecall(
     const processcall &call, const QString &wine, const QString &prefix = wineprefix());
 

@@ -149,14 +149,14 @@ private slots:
 
         // As the launcher gives it: the program as stored on Windows, the files as paths here.
         const QString line = "\"C:\\Program Files\\Numora\\numora.exe\" 0 \"" + m_lessons
-            + "/Week 1.nmr\" " + m_lessons + "/nieuw.ini L23 TOONINFO";
+            + "/Week 1.nmr\" " + m_lessons + "/nieuw.ini L23 /S TOONINFO";
         QVERIFY(DesktopPlatform::instance().startcommandline(line, m_lessons));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
         const QStringList got
             = QString::fromUtf8(readbytes(record)).split('\n', Qt::SkipEmptyParts);
         QCOMPARE(got,
             (QStringList { m_lessons, m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE", "0",
-                "D:\\Week 1.nmr", "D:\\nieuw.ini", "L23", "TOONINFO" }));
+                "D:\\Week 1.nmr", "D:\\nieuw.ini", "L23", "/S", "TOONINFO" }));
         QVERIFY(MessageDialog::shown().isEmpty());
     }
 
@@ -205,6 +205,13 @@ private slots:
         QVERIFY(!missing);
         // The first start makes the prefix, which takes a while.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 240000);
+        // The prefix goes with the folder: stop its server first.
+        const auto stopserver = qScopeGuard([&] {
+            const QString server = QStandardPaths::findExecutable("wineserver",
+                { "/usr/bin", "/usr/lib/wine", QFileInfo(findwine()).absolutePath() });
+            if (!server.isEmpty())
+                QProcess::execute(server, { "-k" });
+        });
         const QString root = QDir(work.path()).canonicalPath();
         QCOMPARE(QString::fromUtf8(readbytes(out))
                      .split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts),

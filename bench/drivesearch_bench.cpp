@@ -24,7 +24,8 @@
 #include <functional>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int top = 20;
 constexpr int perfolder = 1000; // folders in each top folder
@@ -100,8 +101,8 @@ int main(int argc, char **argv)
         base = args.at(at + 1);
     QTemporaryDir dir(base + QStringLiteral("/drivesearch_bench-XXXXXX"));
     const QString root = dir.path();
-    std::printf("drivesearch_bench: making %d files in %d folders in %s\n", top * perfolder * filesperfolder,
-                top * perfolder, qPrintable(root));
+    std::printf("drivesearch_bench: making %d files in %d folders in %s\n",
+        top * perfolder * filesperfolder, top * perfolder, qPrintable(root));
     if (!dir.isValid() || !maketree(root))
         return 1;
     const QString lasthit = listed(listed(root, true), true) + QStringLiteral("/Numora.exe");
@@ -118,42 +119,42 @@ int main(int argc, char **argv)
         : QStandardPaths::findExecutable(QStringLiteral("fdfind"));
     const QDateTime after = programsearchdate();
 
-    struct candidate
-    {
+    struct candidate {
         const char *name;
         QString hit; // the end of its order
         std::function<bool(const QString &name, const QString &expected)> run;
     };
-    std::vector<candidate> candidates{
-        {"searchfolders", lasthit, [&](const QString &name, const QString &expected) {
-             return searchfolders(name, after, {root}) == expected;
-         }},
-        {"find -xdev -iname", lasthit, [&](const QString &name, const QString &expected) {
-             return tool(QStringLiteral("find"),
-                         {root, QStringLiteral("-xdev"), QStringLiteral("-iname"), name,
-                          QStringLiteral("-print"), QStringLiteral("-quit")},
-                         expected);
-         }},
+    std::vector<candidate> candidates {
+        { "searchfolders", lasthit,
+            [&](const QString &name, const QString &expected) {
+                return searchfolders(name, after, { root }) == expected;
+            } },
+        { "find -xdev -iname", lasthit,
+            [&](const QString &name, const QString &expected) {
+                return tool(QStringLiteral("find"),
+                    { root, QStringLiteral("-xdev"), QStringLiteral("-iname"), name,
+                        QStringLiteral("-print"), QStringLiteral("-quit") },
+                    expected);
+            } },
     };
     if (!fd.isEmpty())
-        candidates.push_back({"fd -j1", firsthit, [&](const QString &name, const QString &expected) {
-                                  return tool(fd,
-                                              {QStringLiteral("-j1"), QStringLiteral("-H"), QStringLiteral("-I"),
-                                               QStringLiteral("--one-file-system"), QStringLiteral("-i"),
-                                               QStringLiteral("--glob"), QStringLiteral("--max-results=1"),
-                                               name, root},
-                                              expected);
-                              }});
+        candidates.push_back(
+            { "fd -j1", firsthit, [&](const QString &name, const QString &expected) {
+                 return tool(fd,
+                     { QStringLiteral("-j1"), QStringLiteral("-H"), QStringLiteral("-I"),
+                         QStringLiteral("--one-file-system"), QStringLiteral("-i"),
+                         QStringLiteral("--glob"), QStringLiteral("--max-results=1"), name, root },
+                     expected);
+             } });
     else
         std::printf("drivesearch_bench: fd is not installed; compared with find only\n");
 
-    const struct
-    {
+    const struct {
         const char *what;
         QString name;
         bool hits;
-    } cases[] = {{"no hit", QStringLiteral("NUMORA.EXE.GEEN"), false},
-                 {"hit near the end", QStringLiteral("NUMORA.EXE"), true}};
+    } cases[] = { { "no hit", QStringLiteral("NUMORA.EXE.GEEN"), false },
+        { "hit near the end", QStringLiteral("NUMORA.EXE"), true } };
     for (const auto &c : cases) {
         const auto runone = [&](const candidate &k) {
             movehit(k.hit);
@@ -171,7 +172,8 @@ int main(int argc, char **argv)
         const double ours = median(times[0]);
         for (size_t k = 0; k < candidates.size(); ++k) {
             const double t = median(times[k]);
-            std::printf("  %-20s %8.1f ms   searchfolders / this = %.2f\n", candidates[k].name, t, ours / t);
+            std::printf("  %-20s %8.1f ms   searchfolders / this = %.2f\n", candidates[k].name, t,
+                ours / t);
         }
     }
     return 0;

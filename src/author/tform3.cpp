@@ -14,36 +14,36 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
+namespace
+{
 
 // The edits in the dialog's order, with their labels and names.
-struct row
-{
+struct row {
     tsettings::program program;
     const char *label;
     const char *name;
 };
 
 const row rows[] = {
-    {tsettings::numora, "Numora", "bestandnumora"},
-    {tsettings::gc, "Curvix", "LMDFileOpenEdit1"},
-    {tsettings::mindmap, "Breinix", "bestandmindmap"},
-    {tsettings::kaart, "Kaart", "LMDFileOpenEdit2"},
-    {tsettings::vragen, "Lectoro", "LMDFileOpenEdit3"},
-    {tsettings::tutorix, "Tutorix", "LMDFileOpenEdit5"},
-    {tsettings::rvf, "Notaro", "LMDFileOpenEdit4"},
+    { tsettings::numora, "Numora", "bestandnumora" },
+    { tsettings::gc, "Curvix", "LMDFileOpenEdit1" },
+    { tsettings::mindmap, "Breinix", "bestandmindmap" },
+    { tsettings::kaart, "Kaart", "LMDFileOpenEdit2" },
+    { tsettings::vragen, "Lectoro", "LMDFileOpenEdit3" },
+    { tsettings::tutorix, "Tutorix", "LMDFileOpenEdit5" },
+    { tsettings::rvf, "Notaro", "LMDFileOpenEdit4" },
 };
 
 } // namespace
 
 TForm3::TForm3(QWidget *parent)
-    : QDialog(parent),
-      m_menu(new QCheckBox(QStringLiteral("Menu Routello tonen"), this)),
-      m_associations(new QCheckBox(QStringLiteral("Associaties Windows"), this)),
-      m_autofill(new QPushButton(QStringLiteral("Automatisch vullen"), this)),
-      m_ok(new QPushButton(QStringLiteral("OK"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Annuleren"), this)),
-      m_help(new QPushButton(QStringLiteral("Help"), this))
+    : QDialog(parent)
+    , m_menu(new QCheckBox(QStringLiteral("Menu Routello tonen"), this))
+    , m_associations(new QCheckBox(QStringLiteral("Associaties Windows"), this))
+    , m_autofill(new QPushButton(QStringLiteral("Automatisch vullen"), this))
+    , m_ok(new QPushButton(QStringLiteral("OK"), this))
+    , m_cancel(new QPushButton(QStringLiteral("Annuleren"), this))
+    , m_help(new QPushButton(QStringLiteral("Help"), this))
 {
     setObjectName(QStringLiteral("Form3"));
     auto *layout = new QVBoxLayout(this);

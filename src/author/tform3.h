@@ -37,15 +37,15 @@ public:
     // shows it with `menucaption` (its first '&' dropped) as title; on "OK" stores and saves
     // the settings, makes the absolute paths and registers the associations when "Associaties
     // Windows" is ticked, with `guideprogram` for the guides. Returns whether "OK" was pressed.
-    static bool Inifile1Click(QWidget *parent, const QString &menucaption,
-                              const QString &guideprogram);
+    static bool Inifile1Click(
+        QWidget *parent, const QString &menucaption, const QString &guideprogram);
 
 public slots:
     // "Automatisch vullen": searches the drives for the missing programs.
     void Button2Click();
 
 private:
-    std::array<FileNameEdit *, tsettings::programcount> m_edits{};
+    std::array<FileNameEdit *, tsettings::programcount> m_edits {};
     QCheckBox *m_menu;
     QCheckBox *m_associations;
     QPushButton *m_autofill;

@@ -16,7 +16,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 
 // Takes "--name VALUE" out of `args` wherever it stands; false when the value is missing.
 bool takeoption(QStringList &args, const QString &name, QStringList &values)
@@ -46,12 +47,14 @@ bool hasunknownoption(const QStringList &args)
 
 int findprogramcommand(const QStringList &args)
 {
-    const QString usage = QStringLiteral("findprogram verwacht [--after JJJJ-MM-DD] [--root MAP]... NAAM...");
+    const QString usage
+        = QStringLiteral("findprogram verwacht [--after JJJJ-MM-DD] [--root MAP]... NAAM...");
     QStringList rest = args;
     QStringList after;
     QStringList roots;
-    if (!takeoption(rest, QStringLiteral("--after"), after) || !takeoption(rest, QStringLiteral("--root"), roots)
-        || after.size() > 1 || rest.isEmpty() || hasunknownoption(rest))
+    if (!takeoption(rest, QStringLiteral("--after"), after)
+        || !takeoption(rest, QStringLiteral("--root"), roots) || after.size() > 1 || rest.isEmpty()
+        || hasunknownoption(rest))
         return usageerror(usage);
     QDateTime date = programsearchdate();
     if (!after.isEmpty()) {
@@ -62,7 +65,8 @@ int findprogramcommand(const QStringList &args)
     }
     int status = 0;
     for (const QString &name : std::as_const(rest)) {
-        const QString found = roots.isEmpty() ? searchdrives(name, date) : searchfolders(name, date, roots);
+        const QString found
+            = roots.isEmpty() ? searchdrives(name, date) : searchfolders(name, date, roots);
         if (found.isEmpty()) {
             err(QStringLiteral("%1: niet gevonden").arg(name));
             status = 1;
@@ -85,7 +89,8 @@ int associatecommand(const QStringList &args)
         return 1;
     }
     // The guides open in the authoring program installed beside this tool.
-    const QString guideprogram = QCoreApplication::applicationDirPath() + QStringLiteral("/maakroutello");
+    const QString guideprogram
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/maakroutello");
     const associationresult result
         = createassociaties(settings(), guideprogram, QCoreApplication::applicationFilePath());
     const QStringList lines = associationlines(result);

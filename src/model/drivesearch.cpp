@@ -15,7 +15,8 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
 bool isascii(const QByteArray &bytes)
 {
@@ -31,9 +32,13 @@ class walker
 {
 public:
     walker(const QString &name, const QDateTime &after, const QSet<QByteArray> &mounts,
-           searchcontrol *control)
-        : m_name(name), m_encoded(QFile::encodeName(name)), m_ascii(isascii(m_encoded)),
-          m_after(after.toSecsSinceEpoch()), m_mounts(mounts), m_control(control)
+        searchcontrol *control)
+        : m_name(name)
+        , m_encoded(QFile::encodeName(name))
+        , m_ascii(isascii(m_encoded))
+        , m_after(after.toSecsSinceEpoch())
+        , m_mounts(mounts)
+        , m_control(control)
     {
     }
 
@@ -53,8 +58,7 @@ public:
     }
 
 private:
-    struct entry
-    {
+    struct entry {
         std::string name;
         bool isfolder;
     };
@@ -62,7 +66,8 @@ private:
     bool matches(const char *entryname, size_t length) const
     {
         if (m_ascii)
-            return length == size_t(m_encoded.size()) && ::strcasecmp(entryname, m_encoded.constData()) == 0;
+            return length == size_t(m_encoded.size())
+                && ::strcasecmp(entryname, m_encoded.constData()) == 0;
         return QFile::decodeName(QByteArray(entryname, qsizetype(length)))
                    .compare(m_name, Qt::CaseInsensitive)
             == 0;
@@ -73,7 +78,8 @@ private:
         struct stat info;
         if (::fstatat(folder, entryname, &info, AT_SYMLINK_NOFOLLOW) != 0)
             return false;
-        return info.st_mtim.tv_sec > m_after || (info.st_mtim.tv_sec == m_after && info.st_mtim.tv_nsec > 0);
+        return info.st_mtim.tv_sec > m_after
+            || (info.st_mtim.tv_sec == m_after && info.st_mtim.tv_nsec > 0);
     }
 
     // Searches the folder `path` (ending in '/'); true when the result is found.
@@ -117,7 +123,7 @@ private:
                 break;
             }
             if (type == DT_DIR)
-                folders.push_back({std::string(name, length), true});
+                folders.push_back({ std::string(name, length), true });
         }
         ::closedir(dir);
         if (found)
@@ -155,8 +161,8 @@ QDateTime programsearchdate()
     return QDateTime(QDate(2003, 10, 6), QTime(0, 0), Qt::LocalTime);
 }
 
-QString searchfolders(const QString &name, const QDateTime &after, const QStringList &roots,
-                      searchcontrol *control)
+QString searchfolders(
+    const QString &name, const QDateTime &after, const QStringList &roots, searchcontrol *control)
 {
     if (name.isEmpty())
         return {};

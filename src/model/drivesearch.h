@@ -9,9 +9,8 @@
 
 // Lets another thread follow and stop a running search. `progress` is called from the
 // searching thread now and then with the folder being searched.
-struct searchcontrol
-{
-    std::atomic<bool> cancelled{false};
+struct searchcontrol {
+    std::atomic<bool> cancelled { false };
     std::function<void(const QString &folder)> progress;
     int progressevery = 512; // folders between two calls of `progress`
 };
@@ -24,7 +23,7 @@ QDateTime programsearchdate();
 // A walk never enters another mount or follows a symbolic link. Empty when nothing is found or
 // the search was cancelled.
 QString searchfolders(const QString &name, const QDateTime &after, const QStringList &roots,
-                      searchcontrol *control = nullptr);
+    searchcontrol *control = nullptr);
 
 // searchfolders over the fixed drives.
 QString searchdrives(const QString &name, const QDateTime &after, searchcontrol *control = nullptr);

@@ -1,39 +1,40 @@
 #include "filetypes.h"
 
-namespace {
+namespace
+{
 
 QList<programfiletypes> maketable()
 {
     // Numora and Curvix each have a family of documents; the others one type each. The lessons
     // that Lectoro plays are made with Tutorix, so both share the type.
-    const filetype lessons{QStringLiteral("Lectoro-lessen"), {QStringLiteral("vrg")}};
+    const filetype lessons { QStringLiteral("Lectoro-lessen"), { QStringLiteral("vrg") } };
     return {
-        {tsettings::numora, QStringLiteral("Numora"), QStringLiteral("NUMORA"),
-         {{QStringLiteral("Numora-gegevens"), {QStringLiteral("nmr")}},
-          {QStringLiteral("Numora-tabellen"), {QStringLiteral("nmt")}},
-          {QStringLiteral("Numora-grafieken"), {QStringLiteral("nmg")}},
-          {QStringLiteral("Numora-steekproeven"), {QStringLiteral("nms")}},
-          {QStringLiteral("Numora-kruistabellen"), {QStringLiteral("nmk")}},
-          {QStringLiteral("Numora-verdelingen"), {QStringLiteral("nmv")}},
-          {QStringLiteral("Numora-uitvoer"), {QStringLiteral("nmu")}}}},
-        {tsettings::gc, QStringLiteral("Curvix"), QStringLiteral("CURVIX.EXE"),
-         {{QStringLiteral("Curvix-grafieken"), {QStringLiteral("cvx")}},
-          {QStringLiteral("Curvix-functies"), {QStringLiteral("cvf")}},
-          {QStringLiteral("Curvix-punten"), {QStringLiteral("cvp")}},
-          {QStringLiteral("Curvix-tabellen"), {QStringLiteral("cvt")}},
-          {QStringLiteral("Curvix-differentiaalvergelijkingen"), {QStringLiteral("cvd")}},
-          {QStringLiteral("Curvix-meetkunde"), {QStringLiteral("cvm")}},
-          {QStringLiteral("Curvix-schuifregelaars"), {QStringLiteral("cvs")}},
-          {QStringLiteral("Curvix-lijsten"), {QStringLiteral("cvl")}},
-          {QStringLiteral("Curvix-kegelsneden"), {QStringLiteral("cvk")}}}},
-        {tsettings::rvf, QStringLiteral("Notaro"), QStringLiteral("notaro.exe"),
-         {{QStringLiteral("RichView-bestanden"), {QStringLiteral("rvf")}}}},
-        {tsettings::kaart, QStringLiteral("Atlaro"), QStringLiteral("ATLARO"),
-         {{QStringLiteral("Atlaro-kaarten"), {QStringLiteral("atl")}}}},
-        {tsettings::mindmap, QStringLiteral("Breinix"), QStringLiteral("Breinix"),
-         {{QStringLiteral("Breinix-mindmaps"), {QStringLiteral("bnx")}}}},
-        {tsettings::tutorix, QStringLiteral("Tutorix"), QStringLiteral("Tutorix"), {lessons}},
-        {tsettings::vragen, QStringLiteral("Lectoro"), QStringLiteral("LECTORO"), {lessons}},
+        { tsettings::numora, QStringLiteral("Numora"), QStringLiteral("NUMORA"),
+            { { QStringLiteral("Numora-gegevens"), { QStringLiteral("nmr") } },
+                { QStringLiteral("Numora-tabellen"), { QStringLiteral("nmt") } },
+                { QStringLiteral("Numora-grafieken"), { QStringLiteral("nmg") } },
+                { QStringLiteral("Numora-steekproeven"), { QStringLiteral("nms") } },
+                { QStringLiteral("Numora-kruistabellen"), { QStringLiteral("nmk") } },
+                { QStringLiteral("Numora-verdelingen"), { QStringLiteral("nmv") } },
+                { QStringLiteral("Numora-uitvoer"), { QStringLiteral("nmu") } } } },
+        { tsettings::gc, QStringLiteral("Curvix"), QStringLiteral("CURVIX.EXE"),
+            { { QStringLiteral("Curvix-grafieken"), { QStringLiteral("cvx") } },
+                { QStringLiteral("Curvix-functies"), { QStringLiteral("cvf") } },
+                { QStringLiteral("Curvix-punten"), { QStringLiteral("cvp") } },
+                { QStringLiteral("Curvix-tabellen"), { QStringLiteral("cvt") } },
+                { QStringLiteral("Curvix-differentiaalvergelijkingen"), { QStringLiteral("cvd") } },
+                { QStringLiteral("Curvix-meetkunde"), { QStringLiteral("cvm") } },
+                { QStringLiteral("Curvix-schuifregelaars"), { QStringLiteral("cvs") } },
+                { QStringLiteral("Curvix-lijsten"), { QStringLiteral("cvl") } },
+                { QStringLiteral("Curvix-kegelsneden"), { QStringLiteral("cvk") } } } },
+        { tsettings::rvf, QStringLiteral("Notaro"), QStringLiteral("notaro.exe"),
+            { { QStringLiteral("RichView-bestanden"), { QStringLiteral("rvf") } } } },
+        { tsettings::kaart, QStringLiteral("Atlaro"), QStringLiteral("ATLARO"),
+            { { QStringLiteral("Atlaro-kaarten"), { QStringLiteral("atl") } } } },
+        { tsettings::mindmap, QStringLiteral("Breinix"), QStringLiteral("Breinix"),
+            { { QStringLiteral("Breinix-mindmaps"), { QStringLiteral("bnx") } } } },
+        { tsettings::tutorix, QStringLiteral("Tutorix"), QStringLiteral("Tutorix"), { lessons } },
+        { tsettings::vragen, QStringLiteral("Lectoro"), QStringLiteral("LECTORO"), { lessons } },
     };
 }
 
@@ -63,7 +64,7 @@ const programfiletypes *filetypesof(tsettings::program program)
 
 const filetype &guidefiletype()
 {
-    static const filetype guide{QStringLiteral("Routello"), {QStringLiteral("rto")}};
+    static const filetype guide { QStringLiteral("Routello"), { QStringLiteral("rto") } };
     return guide;
 }
 
@@ -72,7 +73,8 @@ QString filedialogfilter(const QList<filetype> &types)
     const auto patterns = [](const QStringList &extensions) {
         QStringList out;
         for (const QString &extension : extensions)
-            out << QStringLiteral("*.") + extension.toLower() << QStringLiteral("*.") + extension.toUpper();
+            out << QStringLiteral("*.") + extension.toLower()
+                << QStringLiteral("*.") + extension.toUpper();
         return out.join(u' ');
     };
     QStringList filters;

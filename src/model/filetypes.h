@@ -8,18 +8,16 @@
 
 // One document type of a program: what the association and the browse dialogs call it and the
 // extensions it goes by (lower case, without the dot).
-struct filetype
-{
+struct filetype {
     QString description;
     QStringList extensions;
 };
 
 // The document types of one program that this program starts, with the setting that says where
 // that program is installed.
-struct programfiletypes
-{
+struct programfiletypes {
     tsettings::program program;
-    QString name;      // as the program calls itself
+    QString name; // as the program calls itself
     QString classname; // the association's class
     QList<filetype> types;
 

@@ -7,7 +7,8 @@
 
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 bool namesfile(const QString &text, const QString &programfolder)
 {
@@ -18,12 +19,12 @@ bool namesfile(const QString &text, const QString &programfolder)
 
 QList<programsearch> autofillsearches(const programtexts &texts, const QString &programfolder)
 {
-    const QList<programsearch> table{
-        {tsettings::gc, {QStringLiteral("CURVIX.EXE"), QStringLiteral("CURV.EXE")}},
-        {tsettings::numora, {QStringLiteral("NUMORA.EXE")}},
-        {tsettings::mindmap, {QStringLiteral("BREINIX.exe")}},
-        {tsettings::kaart, {QStringLiteral("Atlaro")}},
-        {tsettings::vragen, {QStringLiteral("LECTORO")}},
+    const QList<programsearch> table {
+        { tsettings::gc, { QStringLiteral("CURVIX.EXE"), QStringLiteral("CURV.EXE") } },
+        { tsettings::numora, { QStringLiteral("NUMORA.EXE") } },
+        { tsettings::mindmap, { QStringLiteral("BREINIX.exe") } },
+        { tsettings::kaart, { QStringLiteral("Atlaro") } },
+        { tsettings::vragen, { QStringLiteral("LECTORO") } },
     };
     QList<programsearch> searches;
     for (const programsearch &search : table)
@@ -40,9 +41,9 @@ QList<programsearch> findprogramsearches(const tstartplanning &guide, const tset
         return !QFileInfo(settings.absolute[program]).isFile();
     };
     if (used.numora && missing(tsettings::numora))
-        searches.append({tsettings::numora, {QStringLiteral("NUMORA.EXE")}});
+        searches.append({ tsettings::numora, { QStringLiteral("NUMORA.EXE") } });
     if (used.curvix && missing(tsettings::gc)) {
-        programsearch curvix{tsettings::gc, {QStringLiteral("CURVIX.EXE")}};
+        programsearch curvix { tsettings::gc, { QStringLiteral("CURVIX.EXE") } };
         // The old program only knows the sections up to 2000.
         if (!used.curvixabove2000)
             curvix.names.append(QStringLiteral("CURV"));
@@ -52,7 +53,7 @@ QList<programsearch> findprogramsearches(const tstartplanning &guide, const tset
 }
 
 bool runprogramsearches(const QList<programsearch> &searches, const QDateTime &after,
-                        const QStringList &roots, QStringList *found, searchcontrol *control)
+    const QStringList &roots, QStringList *found, searchcontrol *control)
 {
     const QStringList places = roots.isEmpty() ? fixeddrives() : roots;
     QStringList results;
@@ -71,8 +72,8 @@ bool runprogramsearches(const QList<programsearch> &searches, const QDateTime &a
     return true;
 }
 
-bool storefoundprograms(const QList<programsearch> &searches, const QStringList &found,
-                        tsettings &settings)
+bool storefoundprograms(
+    const QList<programsearch> &searches, const QStringList &found, tsettings &settings)
 {
     bool changed = false;
     for (qsizetype i = 0; i < searches.size() && i < found.size(); ++i) {

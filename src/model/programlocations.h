@@ -13,8 +13,7 @@ class tstartplanning;
 struct searchcontrol;
 
 // One program to look for on the drives: the setting it fills and the names to try, in order.
-struct programsearch
-{
+struct programsearch {
     tsettings::program program;
     QStringList names;
 };
@@ -34,9 +33,8 @@ QList<programsearch> findprogramsearches(const tstartplanning &guide, const tset
 // The path found for each search (empty where none was found), in order, trying each name in
 // turn on `roots` (the fixed drives when empty). False when cancelled: then nothing counts.
 bool runprogramsearches(const QList<programsearch> &searches, const QDateTime &after,
-                        const QStringList &roots, QStringList *found,
-                        searchcontrol *control = nullptr);
+    const QStringList &roots, QStringList *found, searchcontrol *control = nullptr);
 
 // Stores each found path as the location of its program in `settings`; true when any changed.
-bool storefoundprograms(const QList<programsearch> &searches, const QStringList &found,
-                        tsettings &settings);
+bool storefoundprograms(
+    const QList<programsearch> &searches, const QStringList &found, tsettings &settings);

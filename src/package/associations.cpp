@@ -7,12 +7,13 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 // The programs whose types are registered, in the order of the associations; Lectoro plays the
 // lessons that Tutorix makes, and the lessons open in the maker.
-const tsettings::program associated[] = {tsettings::numora, tsettings::gc,      tsettings::rvf,
-                                         tsettings::kaart,  tsettings::mindmap, tsettings::tutorix};
+const tsettings::program associated[] = { tsettings::numora, tsettings::gc, tsettings::rvf,
+    tsettings::kaart, tsettings::mindmap, tsettings::tutorix };
 
 const QString guidename = QStringLiteral("Routello");
 
@@ -33,23 +34,23 @@ QString desktopidfor(const QString &name)
 QStringList commandfor(const QString &program, const QString &starter)
 {
     if (!iswindowsprogram(program))
-        return {program};
+        return { program };
     if (!starter.isEmpty())
-        return {starter, QStringLiteral("start"), program};
-    return {QStringLiteral("wine"), program};
+        return { starter, QStringLiteral("start"), program };
+    return { QStringLiteral("wine"), program };
 }
 
 } // namespace
 
-associationresult createassociaties(const tsettings &settings, const QString &guideprogram,
-                                    const QString &starter)
+associationresult createassociaties(
+    const tsettings &settings, const QString &guideprogram, const QString &starter)
 {
     associationresult result;
     QList<xdgfiletype> types;
     const auto add = [&](const QString &name, const QString &description,
                          const QStringList &extensions, const QString &program) {
-        associationrow row{name, mimetypefor(name), extensions, program, false};
-        xdgfiletype type{row.mimetype, description, extensions, {}, name, {}};
+        associationrow row { name, mimetypefor(name), extensions, program, false };
+        xdgfiletype type { row.mimetype, description, extensions, {}, name, {} };
         // The type is declared even without its program, so files keep their name and icon.
         if (QFileInfo(program).isFile()) {
             type.desktopid = desktopidfor(name);
@@ -68,8 +69,7 @@ associationresult createassociaties(const tsettings &settings, const QString &gu
             : QStringLiteral("%1-document").arg(entry->name);
         add(entry->name, description, entry->extensions(), settings.absolute[program]);
     }
-    add(guidename, guidefiletype().description, guidefiletype().extensions,
-        guideprogram);
+    add(guidename, guidefiletype().description, guidefiletype().extensions, guideprogram);
     result.problems = registerfiletypes(QStringLiteral("routello"), types);
     return result;
 }
@@ -86,7 +86,9 @@ QStringList associationlines(const associationresult &result)
                          .arg(row.name, globs.join(u' '), row.mimetype, row.program);
         else
             lines << QStringLiteral("%1: overgeslagen, %2 bestaat niet")
-                         .arg(row.name, row.program.isEmpty() ? QStringLiteral("(geen programma)") : row.program);
+                         .arg(row.name,
+                             row.program.isEmpty() ? QStringLiteral("(geen programma)")
+                                                   : row.program);
     }
     lines += result.problems;
     return lines;

@@ -10,17 +10,17 @@
 
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 // The file fields in the order they are treated; the extra program and the mind-map document
 // are not among them.
 QStringList itemnames(const tstarter &item)
 {
-    return {item.numoradocument, item.curvixdocument, item.extradocument, item.associationfile,
-            item.numoraini,      item.curvixini,      item.mediafile,     item.linkedguide,
-            item.numoraontop,    item.breinixontop,   item.atlaroontop,   item.lectoroontop,
-            item.atlarodocument, item.lectorodocument, item.curvixontop,  item.curvixlessons,
-            item.numoralessons};
+    return { item.numoradocument, item.curvixdocument, item.extradocument, item.associationfile,
+        item.numoraini, item.curvixini, item.mediafile, item.linkedguide, item.numoraontop,
+        item.breinixontop, item.atlaroontop, item.lectoroontop, item.atlarodocument,
+        item.lectorodocument, item.curvixontop, item.curvixlessons, item.numoralessons };
 }
 
 } // namespace
@@ -42,14 +42,16 @@ QStringList readonlynames(const tstartplanning &guide)
     return names;
 }
 
-readonlyresult markreadonly(const tstartplanning &guide, bool readonly, const QString &currentfolder)
+readonlyresult markreadonly(
+    const tstartplanning &guide, bool readonly, const QString &currentfolder)
 {
     readonlyresult result;
     QString folder = currentfolder;
     if (!guide.folder.isEmpty()) {
         folder = guide.folder;
         if (!QFileInfo(folder).isDir()) {
-            result.error = QStringLiteral("Kan map %1 niet openen.").arg(QDir::toNativeSeparators(folder));
+            result.error
+                = QStringLiteral("Kan map %1 niet openen.").arg(QDir::toNativeSeparators(folder));
             return result;
         }
     }
@@ -61,7 +63,8 @@ readonlyresult markreadonly(const tstartplanning &guide, bool readonly, const QS
         if (::stat(encoded.constData(), &info) != 0 || S_ISDIR(info.st_mode))
             continue;
         const mode_t old = info.st_mode & 07777;
-        const mode_t mode = readonly ? (old & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)) : (old | S_IWUSR);
+        const mode_t mode
+            = readonly ? (old & ~mode_t(S_IWUSR | S_IWGRP | S_IWOTH)) : (old | S_IWUSR);
         if (mode == old)
             continue;
         if (::chmod(encoded.constData(), mode) == 0)

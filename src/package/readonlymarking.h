@@ -6,11 +6,10 @@
 class tstartplanning;
 
 // What marking a guide's files did: the files changed, those left alone and why it stopped.
-struct readonlyresult
-{
-    QStringList changed;   // full paths whose write bits were set or cleared
+struct readonlyresult {
+    QStringList changed; // full paths whose write bits were set or cleared
     QStringList unchanged; // existing files the system would not change
-    QString error;         // the guide's folder could not be entered; nothing was done
+    QString error; // the guide's folder could not be entered; nothing was done
 };
 
 // The file names of every item of `guide` (depth first) that the marking treats, in the order
@@ -23,5 +22,5 @@ bool skippedbyreadonly(const QString &name);
 // Makes every existing file that the items of `guide` name read-only (clears every write bit)
 // or writable again (adds the owner's write bit). Other bits stay. Names are taken against the
 // guide's folder, or `currentfolder` for a guide never saved.
-readonlyresult markreadonly(const tstartplanning &guide, bool readonly,
-                            const QString &currentfolder);
+readonlyresult markreadonly(
+    const tstartplanning &guide, bool readonly, const QString &currentfolder);

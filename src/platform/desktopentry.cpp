@@ -1,6 +1,7 @@
 #include "desktopentry.h"
 
-namespace {
+namespace
+{
 
 bool needsquotes(const QString &argument)
 {

@@ -4,7 +4,8 @@
 
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 // The fields of /proc/self/mounts write a blank, tab, newline and backslash as \ooo.
 QString unescaped(const QByteArray &field)
@@ -27,8 +28,7 @@ QString unescaped(const QByteArray &field)
     return QString::fromLocal8Bit(out);
 }
 
-struct mountline
-{
+struct mountline {
     QString device;
     QString mountpoint;
     QByteArray type;
@@ -41,7 +41,7 @@ QList<mountline> parsed(const QByteArray &mounts)
         const QList<QByteArray> fields = line.simplified().split(' ');
         if (fields.size() < 3)
             continue;
-        lines.append({unescaped(fields.at(0)), unescaped(fields.at(1)), fields.at(2)});
+        lines.append({ unescaped(fields.at(0)), unescaped(fields.at(1)), fields.at(2) });
     }
     return lines;
 }
@@ -66,7 +66,7 @@ QByteArray readmounts()
 
 QStringList fixeddrives(const QByteArray &mounts)
 {
-    static const QByteArrayList removable{"iso9660", "udf", "squashfs"};
+    static const QByteArrayList removable { "iso9660", "udf", "squashfs" };
     QStringList drives;
     for (const mountline &line : parsed(mounts)) {
         if (removable.contains(line.type) || !isblockdevice(line.device))

@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 
 bool hasdrive(const QString &name)
 {
@@ -22,7 +23,7 @@ QList<std::pair<QChar, QString>> drives(const QString &prefix)
     for (char letter = 'a'; letter <= 'z'; ++letter) {
         const QString folder = winedrivefolder(QChar::fromLatin1(letter), prefix);
         if (!folder.isEmpty())
-            out.append({QChar::fromLatin1(letter), folder});
+            out.append({ QChar::fromLatin1(letter), folder });
     }
     return out;
 }
@@ -103,7 +104,7 @@ bool iswindowsprogram(const QString &path)
 
 QString findwine()
 {
-    for (const QString name : {QStringLiteral("wine"), QStringLiteral("wine64")}) {
+    for (const QString name : { QStringLiteral("wine"), QStringLiteral("wine64") }) {
         const QString found = QStandardPaths::findExecutable(name);
         if (!found.isEmpty())
             return found;
@@ -123,9 +124,12 @@ processcall winecall(const processcall &call, const QString &wine, const QString
     out.workingfolder = call.workingfolder;
     out.arguments.append(call.program);
     for (const QString &argument : call.arguments) {
+        // A file, or one to be made in an existing folder; "/S" and the like are switches of
+        // Windows programs, not files in the root folder.
         const QFileInfo info(argument);
+        const QString folder = info.absolutePath();
         const bool isfile = argument.startsWith(u'/')
-            && (info.exists() || QFileInfo(info.absolutePath()).isDir());
+            && (info.exists() || (folder != u"/" && QFileInfo(folder).isDir()));
         out.arguments.append(isfile ? windowspathfromunix(argument, prefix) : argument);
     }
     return out;

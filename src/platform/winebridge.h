@@ -30,9 +30,10 @@ bool iswindowsprogram(const QString &path);
 QString findwine();
 
 // `call` of a Windows program started through `wine`: the program first, then each argument,
-// with every argument that names a file or folder here (or one in an existing folder) in the
-// Windows form.
-processcall winecall(const processcall &call, const QString &wine, const QString &prefix = wineprefix());
+// with every argument that names a file or folder here (or a new one in an existing folder other
+// than the root, so that switches such as "/S" stay) in the Windows form.
+processcall winecall(
+    const processcall &call, const QString &wine, const QString &prefix = wineprefix());
 
 // The message shown when a Windows program must be started and Wine is missing.
 QString winemissingmessage(const QString &program);

@@ -9,7 +9,8 @@
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
-namespace {
+namespace
+{
 
 QString xdgfolder(const char *variable, const QString &fallback)
 {
@@ -27,14 +28,16 @@ QByteArray mimepackage(const QList<xdgfiletype> &types)
     writer.setAutoFormatting(true);
     writer.writeStartDocument();
     writer.writeStartElement(QStringLiteral("mime-info"));
-    writer.writeDefaultNamespace(QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
+    writer.writeDefaultNamespace(
+        QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info"));
     for (const xdgfiletype &type : types) {
         writer.writeStartElement(QStringLiteral("mime-type"));
         writer.writeAttribute(QStringLiteral("type"), type.mimetype);
         writer.writeTextElement(QStringLiteral("comment"), type.description);
         for (const QString &extension : type.extensions) {
             writer.writeEmptyElement(QStringLiteral("glob"));
-            writer.writeAttribute(QStringLiteral("pattern"), QStringLiteral("*.") + extension.toLower());
+            writer.writeAttribute(
+                QStringLiteral("pattern"), QStringLiteral("*.") + extension.toLower());
             // Files from Windows carry their extensions in either case.
             writer.writeAttribute(QStringLiteral("case-sensitive"), QStringLiteral("false"));
         }
@@ -63,14 +66,15 @@ void runtool(const QString &tool, const QString &folder, QStringList &problems)
         return;
     QProcess process;
     process.setProgram(program);
-    process.setArguments({folder});
+    process.setArguments({ folder });
     process.setStandardInputFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit
         || process.exitCode() != 0) {
         process.kill();
         problems << QStringLiteral("%1 %2 mislukte: %3")
-                        .arg(tool, folder, QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
+                        .arg(tool, folder,
+                            QString::fromLocal8Bit(process.readAllStandardError()).trimmed());
     }
 }
 
@@ -86,7 +90,8 @@ QString xdgconfighome()
     return xdgfolder("XDG_CONFIG_HOME", QStringLiteral(".config"));
 }
 
-QByteArray withdefaults(const QByteArray &mimeapps, const QList<std::pair<QString, QString>> &defaults)
+QByteArray withdefaults(
+    const QByteArray &mimeapps, const QList<std::pair<QString, QString>> &defaults)
 {
     const QByteArray header = "[Default Applications]";
     QList<QByteArray> lines = mimeapps.split('\n');
@@ -133,14 +138,15 @@ QStringList registerfiletypes(const QString &packagename, const QList<xdgfiletyp
     const QString config = xdgconfighome();
     const QString packages = data + QStringLiteral("/mime/packages");
     const QString applications = data + QStringLiteral("/applications");
-    for (const QString &folder : {packages, applications, config})
+    for (const QString &folder : { packages, applications, config })
         if (!QDir().mkpath(folder)) {
             problems << QStringLiteral("Kan map %1 niet maken.").arg(folder);
             return problems;
         }
 
     QString error;
-    if (!savebytes(packages + u'/' + packagename + QStringLiteral(".xml"), mimepackage(types), &error))
+    if (!savebytes(
+            packages + u'/' + packagename + QStringLiteral(".xml"), mimepackage(types), &error))
         problems << error;
     QList<std::pair<QString, QString>> defaults;
     for (const xdgfiletype &type : types) {
@@ -150,7 +156,7 @@ QStringList registerfiletypes(const QString &packagename, const QList<xdgfiletyp
             problems << error;
             continue;
         }
-        defaults.append({type.mimetype, type.desktopid});
+        defaults.append({ type.mimetype, type.desktopid });
     }
     const QString mimeapps = config + QStringLiteral("/mimeapps.list");
     QByteArray old;

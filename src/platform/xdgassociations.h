@@ -6,12 +6,11 @@
 
 // One file type for the freedesktop desktop: its MIME type, description and extensions, and
 // the program that opens it (none: the type is only declared).
-struct xdgfiletype
-{
-    QString mimetype;    // "application/x-routello-numora"
+struct xdgfiletype {
+    QString mimetype; // "application/x-routello-numora"
     QString description;
     QStringList extensions; // lower case, without the dot
-    QString desktopid;   // "routello-numora.desktop"; empty when no program opens it
+    QString desktopid; // "routello-numora.desktop"; empty when no program opens it
     QString programname; // the entry's Name=
     QStringList command; // the program and its arguments before the file
 };
@@ -30,4 +29,5 @@ QStringList registerfiletypes(const QString &packagename, const QList<xdgfiletyp
 
 // The text of `mimeapps` with `defaults` (MIME type -> desktop id) set in its
 // [Default Applications] section; every other line stays.
-QByteArray withdefaults(const QByteArray &mimeapps, const QList<std::pair<QString, QString>> &defaults);
+QByteArray withdefaults(
+    const QByteArray &mimeapps, const QList<std::pair<QString, QString>> &defaults);

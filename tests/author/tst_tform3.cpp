@@ -13,14 +13,15 @@
 #include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
 
-namespace {
+namespace
+{
 
 void click(QAbstractButton *button)
 {
@@ -69,12 +70,13 @@ private slots:
         const QDateTime recent(QDate(2015, 3, 1), QTime(0, 0));
         QVERIFY(writedatedfile(m_tree + "/Programma's/Curvix/curvix.exe", recent));
         QVERIFY(writedatedfile(m_tree + "/Programma's/Kaarten/ATLARO", recent));
-        QVERIFY(writedatedfile(m_tree + "/Programma's/Oud/LECTORO", QDateTime(QDate(2002, 1, 1), QTime(0, 0))));
+        QVERIFY(writedatedfile(
+            m_tree + "/Programma's/Oud/LECTORO", QDateTime(QDate(2002, 1, 1), QTime(0, 0))));
         QVERIFY(writedatedfile(m_folder + "/NUMORA.EXE", recent));
         for (int i = 0; i < 40; ++i)
             QVERIFY(QDir().mkpath(m_tree + QStringLiteral("/map%1/sub").arg(i)));
         setprogramfolder(m_folder);
-        DriveSearchDialog::setRootsForTests({m_tree});
+        DriveSearchDialog::setRootsForTests({ m_tree });
         qputenv("XDG_DATA_HOME", m_dir.filePath("data").toUtf8());
         qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toUtf8());
         MessageDialog::setInteractive(false);
@@ -92,7 +94,8 @@ private slots:
     {
         TForm3 form;
         form.fill(settings());
-        const QStringList labels{"Numora", "Curvix", "Breinix", "Kaart", "Lectoro", "Tutorix", "Notaro"};
+        const QStringList labels { "Numora", "Curvix", "Breinix", "Kaart", "Lectoro", "Tutorix",
+            "Notaro" };
         QStringList shown;
         for (QLabel *label : form.findChildren<QLabel *>())
             shown << label->text();
@@ -139,7 +142,8 @@ private slots:
         // Annuleren: the file stays as it was, also after edits.
         whenshown(activemodal, [](QWidget *dialog) {
             auto *form = qobject_cast<TForm3 *>(dialog);
-            QCOMPARE(form->edit(tsettings::mindmap)->text(), QStringLiteral("..\\Basis\\Breinix.exe"));
+            QCOMPARE(
+                form->edit(tsettings::mindmap)->text(), QStringLiteral("..\\Basis\\Breinix.exe"));
             QVERIFY(!form->CheckBox1()->isChecked());
             QTest::keyClicks(form->edit(tsettings::numora)->edit(), "x");
             click(form->cancelbutton());
@@ -159,7 +163,8 @@ private slots:
             click(form->okbutton());
         });
         QVERIFY(TForm3::Inifile1Click(nullptr, "Plek &Basissoftware", QString()));
-        const QByteArray desktop = readbytes(m_dir.filePath("data/applications/routello-numora.desktop"));
+        const QByteArray desktop
+            = readbytes(m_dir.filePath("data/applications/routello-numora.desktop"));
         QVERIFY(desktop.contains("Exec=" + QFile::encodeName(m_folder) + "/NUMORA.EXE %f"));
         QVERIFY(!MessageDialog::shown().isEmpty()); // the skipped programs are told
         whenshown(activemodal, [](QWidget *dialog) {
@@ -184,7 +189,8 @@ private slots:
         QCOMPARE(form.edit(tsettings::kaart)->text(), m_tree + "/Programma's/Kaarten/ATLARO");
         // Found beside the program: not searched. Not found or too old: left as it was.
         QCOMPARE(form.edit(tsettings::numora)->text(), QStringLiteral("NUMORA.EXE"));
-        QCOMPARE(form.edit(tsettings::mindmap)->text(), QStringLiteral("/bestaat/niet/BREINIX.exe"));
+        QCOMPARE(
+            form.edit(tsettings::mindmap)->text(), QStringLiteral("/bestaat/niet/BREINIX.exe"));
         QCOMPARE(form.edit(tsettings::vragen)->text(), QStringLiteral("LECTORO"));
         // Nothing is saved before OK.
         QVERIFY(!QFileInfo::exists(settingspath()));
@@ -200,7 +206,8 @@ private slots:
         bool seen = false;
         QTimer::singleShot(0, [&] {
             QProgressDialog *progress = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((progress = form.findChild<QProgressDialog *>()) && progress->isVisible(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (progress = form.findChild<QProgressDialog *>()) && progress->isVisible(), 5000);
             // The window answers meanwhile: the label follows the folders being searched.
             QTRY_VERIFY(progress->labelText().contains("Zoeken naar "));
             const QString first = progress->labelText();
@@ -227,13 +234,14 @@ private slots:
         FileNameEdit edit;
         int tag = -1;
         QStringList changes;
-        QObject::connect(&edit, &FileNameEdit::textChanged, [&](const QString &t) { changes << t; });
+        QObject::connect(
+            &edit, &FileNameEdit::textChanged, [&](const QString &t) { changes << t; });
         QObject::connect(&edit, &FileNameEdit::doubleClicked, [&](int t) { tag = t; });
         edit.setTag(7);
         edit.show();
         QVERIFY(QTest::qWaitForWindowExposed(&edit));
         QTest::keyClicks(edit.edit(), "ab");
-        QCOMPARE(changes, (QStringList{"a", "ab"}));
+        QCOMPARE(changes, (QStringList { "a", "ab" }));
         FileNameEdit::setNextFileName(m_folder + "/../inst/NUMORA.EXE");
         click(edit.button());
         QCOMPARE(edit.text(), m_folder + "/NUMORA.EXE");

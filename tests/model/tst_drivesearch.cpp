@@ -27,21 +27,30 @@ private:
 private slots:
     void finds_data()
     {
-        QTest::addColumn<QStringList>("files"); // "path|new" or "path|old"; a trailing '/' is a folder
+        QTest::addColumn<QStringList>(
+            "files"); // "path|new" or "path|old"; a trailing '/' is a folder
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected"); // relative to the root; empty: nothing
-        QTest::newRow("other case") << QStringList{"Programs/Numora/Numora.exe|new"} << "NUMORA.EXE"
-                                    << "Programs/Numora/Numora.exe";
+        QTest::newRow("other case")
+            << QStringList { "Programs/Numora/Numora.exe|new" } << "NUMORA.EXE"
+            << "Programs/Numora/Numora.exe";
         QTest::newRow("dated before the day is passed over")
-            << QStringList{"a/NUMORA.EXE|old", "b/numora.exe|new"} << "NUMORA.EXE" << "b/numora.exe";
-        QTest::newRow("only an old one") << QStringList{"a/NUMORA.EXE|old"} << "NUMORA.EXE" << "";
+            << QStringList { "a/NUMORA.EXE|old", "b/numora.exe|new" } << "NUMORA.EXE"
+            << "b/numora.exe";
+        QTest::newRow("only an old one") << QStringList { "a/NUMORA.EXE|old" } << "NUMORA.EXE"
+                                         << "";
         QTest::newRow("a folder of that name counts")
-            << QStringList{"x/NUMORA.EXE/|new"} << "NUMORA.EXE" << "x/NUMORA.EXE";
-        QTest::newRow("no extension added") << QStringList{"p/CURV.EXE|new", "q/curv|new"} << "CURV" << "q/curv";
+            << QStringList { "x/NUMORA.EXE/|new" } << "NUMORA.EXE"
+            << "x/NUMORA.EXE";
+        QTest::newRow("no extension added")
+            << QStringList { "p/CURV.EXE|new", "q/curv|new" } << "CURV"
+            << "q/curv";
         QTest::newRow("a folder's own entries before its sub-folders")
-            << QStringList{"deep/er/LECTORO|new", "LECTORO|new"} << "LECTORO" << "LECTORO";
+            << QStringList { "deep/er/LECTORO|new", "LECTORO|new" } << "LECTORO"
+            << "LECTORO";
         QTest::newRow("name that only starts alike")
-            << QStringList{"Atlaro2|new", "z/Atlaro|new"} << "atlaro" << "z/Atlaro";
+            << QStringList { "Atlaro2|new", "z/Atlaro|new" } << "atlaro"
+            << "z/Atlaro";
     }
     void finds()
     {
@@ -60,7 +69,7 @@ private slots:
                 QVERIFY(writedatedfile(path, when));
             }
         }
-        const QString found = searchfolders(name, programsearchdate(), {dir.path()});
+        const QString found = searchfolders(name, programsearchdate(), { dir.path() });
         QCOMPARE(found, expected.isEmpty() ? QString() : dir.filePath(expected));
     }
 
@@ -73,11 +82,12 @@ private slots:
         QVERIFY(QDir().mkpath(dir.filePath("a")));
         QVERIFY(writedatedfile(dir.filePath("b/c/d/NUMORA.EXE"), recent()));
         QVERIFY(writedatedfile(dir.filePath("a/NUMORA.EXE"), recent()));
-        const QStringList listed = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        const QStringList listed
+            = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
         QCOMPARE(listed.size(), 2);
-        const QString expected
-            = listed.first() == u"a" ? dir.filePath("a/NUMORA.EXE") : dir.filePath("b/c/d/NUMORA.EXE");
-        QCOMPARE(searchfolders("NUMORA.EXE", programsearchdate(), {dir.path()}), expected);
+        const QString expected = listed.first() == u"a" ? dir.filePath("a/NUMORA.EXE")
+                                                        : dir.filePath("b/c/d/NUMORA.EXE");
+        QCOMPARE(searchfolders("NUMORA.EXE", programsearchdate(), { dir.path() }), expected);
     }
 
     void linksarenotfollowed()
@@ -89,10 +99,10 @@ private slots:
         // A loop back to the root and a link to a folder that holds the program.
         QVERIFY(QFile::link(dir.path(), dir.filePath("loop/again")));
         QVERIFY(QFile::link(elsewhere.filePath("Prog"), dir.filePath("prog")));
-        QCOMPARE(searchfolders("NUMORA.EXE", programsearchdate(), {dir.path()}), QString());
+        QCOMPARE(searchfolders("NUMORA.EXE", programsearchdate(), { dir.path() }), QString());
         QVERIFY(writedatedfile(dir.filePath("loop/z/numora.exe"), recent()));
-        QCOMPARE(searchfolders("NUMORA.EXE", programsearchdate(), {dir.path()}),
-                 dir.filePath("loop/z/numora.exe"));
+        QCOMPARE(searchfolders("NUMORA.EXE", programsearchdate(), { dir.path() }),
+            dir.filePath("loop/z/numora.exe"));
     }
 
     void rootsinorder()
@@ -101,25 +111,27 @@ private slots:
         QTemporaryDir second;
         QVERIFY(writedatedfile(second.filePath("x/BREINIX.exe"), recent()));
         QVERIFY(QDir().mkpath(first.filePath("empty")));
-        QCOMPARE(searchfolders("breinix.EXE", programsearchdate(), {first.path(), second.path()}),
-                 second.filePath("x/BREINIX.exe"));
+        QCOMPARE(searchfolders("breinix.EXE", programsearchdate(), { first.path(), second.path() }),
+            second.filePath("x/BREINIX.exe"));
         QVERIFY(writedatedfile(first.filePath("empty/breinix.exe"), recent()));
-        QCOMPARE(searchfolders("breinix.EXE", programsearchdate(), {first.path(), second.path()}),
-                 first.filePath("empty/breinix.exe"));
+        QCOMPARE(searchfolders("breinix.EXE", programsearchdate(), { first.path(), second.path() }),
+            first.filePath("empty/breinix.exe"));
     }
 
     void stopsatanothermount()
     {
         QTemporaryDir dir;
         QVERIFY(QDir().mkpath(dir.filePath("mnt")));
-        if (QProcess::execute("mount", {"-t", "tmpfs", "routellotest", dir.filePath("mnt")}) != 0)
+        if (QProcess::execute("mount", { "-t", "tmpfs", "routellotest", dir.filePath("mnt") }) != 0)
             QSKIP("cannot mount a file system here");
-        const auto unmount = qScopeGuard([&] { QProcess::execute("umount", {dir.filePath("mnt")}); });
+        const auto unmount
+            = qScopeGuard([&] { QProcess::execute("umount", { dir.filePath("mnt") }); });
         QVERIFY(writedatedfile(dir.filePath("mnt/NUMORA.EXE"), recent()));
-        QCOMPARE(searchfolders("NUMORA.EXE", programsearchdate(), {dir.path()}), QString());
+        QCOMPARE(searchfolders("NUMORA.EXE", programsearchdate(), { dir.path() }), QString());
         // Searched as a drive of its own, it is found.
-        QCOMPARE(searchfolders("NUMORA.EXE", programsearchdate(), {dir.path(), dir.filePath("mnt")}),
-                 dir.filePath("mnt/NUMORA.EXE"));
+        QCOMPARE(
+            searchfolders("NUMORA.EXE", programsearchdate(), { dir.path(), dir.filePath("mnt") }),
+            dir.filePath("mnt/NUMORA.EXE"));
     }
 
     void cancelled()
@@ -136,7 +148,8 @@ private slots:
             if (seen.size() == 3)
                 control.cancelled = true;
         };
-        QCOMPARE(searchfolders("NUMORA.EXE", programsearchdate(), {dir.path()}, &control), QString());
+        QCOMPARE(
+            searchfolders("NUMORA.EXE", programsearchdate(), { dir.path() }, &control), QString());
         QCOMPARE(seen.size(), 3);
         QCOMPARE(seen.first(), dir.path() + u'/');
     }
@@ -154,7 +167,7 @@ private slots:
                                   "tmpfs /tmp tmpfs rw 0 0\n"
                                   "/dev/loop0 / ext4 rw 0 0\n"
                                   "/dev/loop0 /data\\040disk ext4 rw 0 0\n";
-        QCOMPARE(fixeddrives(mounts), (QStringList{"/", "/data disk"}));
+        QCOMPARE(fixeddrives(mounts), (QStringList { "/", "/data disk" }));
         QVERIFY(mountpoints(mounts).contains("/tmp"));
     }
 
@@ -162,10 +175,11 @@ private slots:
     {
         QTest::addColumn<bool>("numoraexists");
         QTest::addColumn<QStringList>("expected"); // the program of each search, by its first name
-        QTest::newRow("all missing") << false
-                                     << QStringList{"CURVIX.EXE", "NUMORA.EXE", "BREINIX.exe", "Atlaro", "LECTORO"};
+        QTest::newRow("all missing")
+            << false
+            << QStringList { "CURVIX.EXE", "NUMORA.EXE", "BREINIX.exe", "Atlaro", "LECTORO" };
         QTest::newRow("an existing program is not searched")
-            << true << QStringList{"CURVIX.EXE", "BREINIX.exe", "Atlaro", "LECTORO"};
+            << true << QStringList { "CURVIX.EXE", "BREINIX.exe", "Atlaro", "LECTORO" };
     }
     void autofill()
     {
@@ -174,14 +188,15 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writedatedfile(dir.filePath("bin/Numora.exe")));
         programtexts texts;
-        texts[tsettings::numora] = numoraexists ? QStringLiteral("BIN\\NUMORA.EXE") : QStringLiteral("weg.exe");
+        texts[tsettings::numora]
+            = numoraexists ? QStringLiteral("BIN\\NUMORA.EXE") : QStringLiteral("weg.exe");
         texts[tsettings::gc] = QStringLiteral("bin"); // a folder is no program
         const QList<programsearch> searches = autofillsearches(texts, dir.path() + u'/');
         QStringList first;
         for (const programsearch &search : searches)
             first << search.names.first();
         QCOMPARE(first, expected);
-        QCOMPARE(searches.first().names, (QStringList{"CURVIX.EXE", "CURV.EXE"}));
+        QCOMPARE(searches.first().names, (QStringList { "CURVIX.EXE", "CURV.EXE" }));
     }
 
     void afteropening_data()
@@ -189,12 +204,12 @@ private slots:
         QTest::addColumn<QList<int>>("sections"); // of graphing items; empty: none
         QTest::addColumn<bool>("numora");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("numora only") << QList<int>{} << true << QStringList{"NUMORA.EXE"};
+        QTest::newRow("numora only") << QList<int> {} << true << QStringList { "NUMORA.EXE" };
         QTest::newRow("sections up to 2000 accept CURV")
-            << QList<int>{-1, 2000} << false << QStringList{"CURVIX.EXE", "CURV"};
-        QTest::newRow("a section 2001 does not") << QList<int>{5, 2001} << true
-                                                 << QStringList{"NUMORA.EXE", "CURVIX.EXE"};
-        QTest::newRow("nothing used") << QList<int>{} << false << QStringList{};
+            << QList<int> { -1, 2000 } << false << QStringList { "CURVIX.EXE", "CURV" };
+        QTest::newRow("a section 2001 does not")
+            << QList<int> { 5, 2001 } << true << QStringList { "NUMORA.EXE", "CURVIX.EXE" };
+        QTest::newRow("nothing used") << QList<int> {} << false << QStringList {};
     }
     void afteropening()
     {
@@ -232,12 +247,12 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(writedatedfile(dir.filePath("old/Curv"), recent()));
         QVERIFY(writedatedfile(dir.filePath("p/numora.exe"), recent()));
-        const QList<programsearch> searches{{tsettings::gc, {"CURVIX.EXE", "CURV"}},
-                                            {tsettings::mindmap, {"BREINIX.exe"}},
-                                            {tsettings::numora, {"NUMORA.EXE"}}};
+        const QList<programsearch> searches { { tsettings::gc, { "CURVIX.EXE", "CURV" } },
+            { tsettings::mindmap, { "BREINIX.exe" } }, { tsettings::numora, { "NUMORA.EXE" } } };
         QStringList found;
-        QVERIFY(runprogramsearches(searches, programsearchdate(), {dir.path()}, &found));
-        QCOMPARE(found, (QStringList{dir.filePath("old/Curv"), QString(), dir.filePath("p/numora.exe")}));
+        QVERIFY(runprogramsearches(searches, programsearchdate(), { dir.path() }, &found));
+        QCOMPARE(found,
+            (QStringList { dir.filePath("old/Curv"), QString(), dir.filePath("p/numora.exe") }));
         tsettings settings;
         QVERIFY(storefoundprograms(searches, found, settings));
         QCOMPARE(settings.stored[tsettings::gc], dir.filePath("old/Curv"));

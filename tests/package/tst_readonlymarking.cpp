@@ -9,12 +9,14 @@
 
 #include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 mode_t modeof(const QString &path)
 {
     struct stat info;
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : mode_t(-1);
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777
+                                                                   : mode_t(-1);
 }
 
 bool setmode(const QString &path, mode_t mode)
@@ -54,7 +56,7 @@ private slots:
         item->extraprogram = "prog";
         item->breinixdocument = "mindmap";
         guide.root->numoradocument = "root";
-        QStringList expected{"root"};
+        QStringList expected { "root" };
         for (int i = 1; i <= 17; ++i)
             expected << QString::number(i);
         QCOMPARE(readonlynames(guide), expected);
@@ -115,7 +117,8 @@ private slots:
         QVERIFY(QFileInfo::exists(dir.filePath(".verborgen.rvf"))); // still hidden: same name
 
         result = markreadonly(guide, false, QDir::currentPath());
-        QCOMPARE(modeof(dir.filePath("Les/A.nmr")), mode_t(0644)); // only the owner's bit comes back
+        QCOMPARE(
+            modeof(dir.filePath("Les/A.nmr")), mode_t(0644)); // only the owner's bit comes back
         QCOMPARE(modeof(dir.filePath(".verborgen.rvf")), mode_t(0600));
         QCOMPARE(modeof(dir.filePath("groep.ini")), mode_t(02755));
         QVERIFY(QFileInfo(dir.filePath("Les/A.nmr")).isWritable());

@@ -13,7 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 bool makeexecutable(const QString &path, const QByteArray &bytes)
 {
@@ -52,7 +53,8 @@ private slots:
         QVERIFY(QFile::link(m_lessons, m_prefix + "/dosdevices/d:"));
         QVERIFY(QFile::link("/", m_prefix + "/dosdevices/z:"));
         QVERIFY(QFile::link("/nergens", m_prefix + "/dosdevices/e:")); // a drive that is gone
-        QVERIFY(makeexecutable(m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE", windowsbytes));
+        QVERIFY(
+            makeexecutable(m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE", windowsbytes));
         QVERIFY(writebytes(m_lessons + "/Week 1.nmr", "x"));
         qputenv("WINEPREFIX", m_prefix.toUtf8());
         MessageDialog::setInteractive(false);
@@ -72,10 +74,14 @@ private slots:
         QTest::addColumn<QString>("expected"); // with "<tmp>" for that folder's Windows form
         QTest::newRow("drive c") << "prefix/drive_c/Program Files/Numora/NUMORA.EXE"
                                  << "C:\\Program Files\\Numora\\NUMORA.EXE";
-        QTest::newRow("the deepest drive wins over z") << "Lessen/Week 1.nmr" << "D:\\Week 1.nmr";
-        QTest::newRow("a drive's root") << "Lessen" << "D:\\";
-        QTest::newRow("a file not yet made") << "Lessen/nieuw.nmr" << "D:\\nieuw.nmr";
-        QTest::newRow("elsewhere through z") << "elders/a.txt" << "Z:<tmp>\\elders\\a.txt";
+        QTest::newRow("the deepest drive wins over z") << "Lessen/Week 1.nmr"
+                                                       << "D:\\Week 1.nmr";
+        QTest::newRow("a drive's root") << "Lessen"
+                                        << "D:\\";
+        QTest::newRow("a file not yet made") << "Lessen/nieuw.nmr"
+                                             << "D:\\nieuw.nmr";
+        QTest::newRow("elsewhere through z") << "elders/a.txt"
+                                             << "Z:<tmp>\\elders\\a.txt";
     }
     void towindows()
     {
@@ -89,7 +95,7 @@ private slots:
     void tounix()
     {
         QCOMPARE(unixpathfromwindows("c:\\PROGRAM FILES\\numora\\Numora.exe", m_prefix),
-                 m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE");
+            m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE");
         QCOMPARE(unixpathfromwindows("D:\\week 1.NMR", m_prefix), m_lessons + "/Week 1.nmr");
         QCOMPARE(unixpathfromwindows("D:week 1.NMR", m_prefix), m_lessons + "/Week 1.nmr");
         QVERIFY(unixpathfromwindows("Q:\\x.nmr", m_prefix).isEmpty());
@@ -98,7 +104,7 @@ private slots:
 
         // Stored names of a guide made on Windows find their files through the prefix.
         QCOMPARE(absolutename("C:\\Program Files\\Numora\\numora.exe", "/elders"),
-                 m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE");
+            m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE");
         storedfilefinder finder;
         QVERIFY(finder.exists("d:\\Week 1.nmr", "/elders"));
         QVERIFY(!finder.exists("d:\\Week 2.nmr", "/elders"));
@@ -114,7 +120,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("windows");
         QTest::newRow("Windows") << windowsbytes << true;
-        QTest::newRow("ELF") << QByteArray("\x7f" "ELF\2\1\1", 7) << false;
+        QTest::newRow("ELF") << QByteArray("\x7f"
+                                           "ELF\2\1\1",
+            7) << false;
         QTest::newRow("script") << QByteArray("#!/bin/sh\n") << false;
         QTest::newRow("empty") << QByteArray() << false;
     }
@@ -133,18 +141,22 @@ private slots:
         QTemporaryDir bin;
         const QString record = bin.filePath("record.txt");
         QVERIFY(makeexecutable(bin.filePath("wine"),
-                               "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } > " + QFile::encodeName(record) + ".part\n"
-                               "mv " + QFile::encodeName(record) + ".part " + QFile::encodeName(record) + "\n"));
+            "#!/bin/sh\n{ pwd; printf '%s\\n' \"$@\"; } > " + QFile::encodeName(record)
+                + ".part\n"
+                  "mv "
+                + QFile::encodeName(record) + ".part " + QFile::encodeName(record) + "\n"));
         qputenv("PATH", QFile::encodeName(bin.path()) + ":/usr/bin:/bin");
 
         // As the launcher gives it: the program as stored on Windows, the files as paths here.
         const QString line = "\"C:\\Program Files\\Numora\\numora.exe\" 0 \"" + m_lessons
-            + "/Week 1.nmr\" " + m_lessons + "/nieuw.ini L23 TOONINFO";
+            + "/Week 1.nmr\" " + m_lessons + "/nieuw.ini L23 /S TOONINFO";
         QVERIFY(DesktopPlatform::instance().startcommandline(line, m_lessons));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), 10000);
-        const QStringList got = QString::fromUtf8(readbytes(record)).split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(got, (QStringList{m_lessons, m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE", "0",
-                                   "D:\\Week 1.nmr", "D:\\nieuw.ini", "L23", "TOONINFO"}));
+        const QStringList got
+            = QString::fromUtf8(readbytes(record)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(got,
+            (QStringList { m_lessons, m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE", "0",
+                "D:\\Week 1.nmr", "D:\\nieuw.ini", "L23", "/S", "TOONINFO" }));
         QVERIFY(MessageDialog::shown().isEmpty());
     }
 
@@ -172,29 +184,38 @@ private slots:
             QSKIP("Wine or the Windows compiler is not installed");
         QTemporaryDir work;
         const QString source = work.filePath("args.c");
-        QVERIFY(writebytes(source, "#include <stdio.h>\n"
-                                   "int main(int argc, char **argv) {\n"
-                                   "  FILE *f = fopen(argv[1], \"w\");\n"
-                                   "  if (!f) return 1;\n"
-                                   "  for (int i = 2; i < argc; ++i) fprintf(f, \"%s\\n\", argv[i]);\n"
-                                   "  fclose(f); return 0; }\n"));
+        QVERIFY(writebytes(source,
+            "#include <stdio.h>\n"
+            "int main(int argc, char **argv) {\n"
+            "  FILE *f = fopen(argv[1], \"w\");\n"
+            "  if (!f) return 1;\n"
+            "  for (int i = 2; i < argc; ++i) fprintf(f, \"%s\\n\", argv[i]);\n"
+            "  fclose(f); return 0; }\n"));
         const QString program = work.filePath("Args Prog.exe");
-        QCOMPARE(QProcess::execute(compiler, {"-O0", "-o", program, source}), 0);
+        QCOMPARE(QProcess::execute(compiler, { "-O0", "-o", program, source }), 0);
         QVERIFY(iswindowsprogram(program));
         qputenv("WINEPREFIX", work.filePath("wineprefix").toUtf8());
         qputenv("WINEDEBUG", "-all");
         qputenv("WINEDLLOVERRIDES", "mscoree,mshtml=");
         const QString out = work.filePath("uit.txt");
         QVERIFY(writebytes(work.filePath("Mijn les.nmr"), "x"));
-        processcall call{program, {out, work.filePath("Mijn les.nmr"), "L23"}, work.path()};
+        processcall call { program, { out, work.filePath("Mijn les.nmr"), "L23" }, work.path() };
         bool missing = true;
         QVERIFY(startprogram(call, &missing));
         QVERIFY(!missing);
         // The first start makes the prefix, which takes a while.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 240000);
+        // The prefix goes with the folder: stop its server first.
+        const auto stopserver = qScopeGuard([&] {
+            const QString server = QStandardPaths::findExecutable("wineserver",
+                { "/usr/bin", "/usr/lib/wine", QFileInfo(findwine()).absolutePath() });
+            if (!server.isEmpty())
+                QProcess::execute(server, { "-k" });
+        });
         const QString root = QDir(work.path()).canonicalPath();
-        QCOMPARE(QString::fromUtf8(readbytes(out)).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts),
-                 (QStringList{"Z:" + QString(root).replace('/', '\\') + "\\Mijn les.nmr", "L23"}));
+        QCOMPARE(QString::fromUtf8(readbytes(out))
+                     .split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts),
+            (QStringList { "Z:" + QString(root).replace('/', '\\') + "\\Mijn les.nmr", "L23" }));
     }
 };
 

@@ -11,10 +11,10 @@
 
 #include <memory>
 
-namespace {
-
-struct pace
+namespace
 {
+
+struct pace {
     int folders = 0;
     int pausems = 0;
     QStringList roots;
@@ -27,8 +27,7 @@ pace &testpace()
 }
 
 // What the worker last reported, read by the dialog's timer.
-struct shared
-{
+struct shared {
     QMutex mutex;
     QString name;
     QString folder;
@@ -48,7 +47,7 @@ void DriveSearchDialog::setRootsForTests(const QStringList &roots)
 }
 
 bool DriveSearchDialog::run(QWidget *parent, const QList<programsearch> &searches,
-                            QStringList *found, const QStringList &roots)
+    QStringList *found, const QStringList &roots)
 {
     if (searches.isEmpty()) {
         *found = QStringList();
@@ -80,7 +79,7 @@ bool DriveSearchDialog::run(QWidget *parent, const QList<programsearch> &searche
                     QMutexLocker lock(&state->mutex);
                     state->name = name;
                 }
-                const QList<programsearch> one{{search.program, {name}}};
+                const QList<programsearch> one { { search.program, { name } } };
                 QStringList hit;
                 if (!runprogramsearches(one, programsearchdate(), places, &hit, control.get()))
                     return;
@@ -111,9 +110,8 @@ bool DriveSearchDialog::run(QWidget *parent, const QList<programsearch> &searche
     });
     QEventLoop loop;
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
-    QObject::connect(&dialog, &QProgressDialog::canceled, &loop, [&] {
-        control->cancelled = true;
-    });
+    QObject::connect(
+        &dialog, &QProgressDialog::canceled, &loop, [&] { control->cancelled = true; });
     update.start(100);
     worker->start();
     loop.exec();

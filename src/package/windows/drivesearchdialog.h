@@ -16,7 +16,7 @@ public:
     // The path found for each search in `found` (empty where none was found); false when the
     // author cancelled, and then `found` is untouched. `roots` empty: the fixed drives.
     static bool run(QWidget *parent, const QList<programsearch> &searches, QStringList *found,
-                    const QStringList &roots = QStringList());
+        const QStringList &roots = QStringList());
 
     // Test seam: report every `folders` folders and pause `pausems` at each report, so a test
     // can watch the dialog and cancel a search of a small tree. (0, 0) restores the normal pace.

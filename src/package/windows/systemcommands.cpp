@@ -31,7 +31,7 @@ void registerassociations(QWidget *parent, const QString &guideprogram)
         skipped = skipped || !row.registered;
     if (skipped)
         MessageDialog::show(parent, MessageDialog::Information,
-                            QStringLiteral("Bestandskoppelingen:\n") + associationlines(result).join(u'\n'));
+            QStringLiteral("Bestandskoppelingen:\n") + associationlines(result).join(u'\n'));
 }
 
 void findprograms(QWidget *parent, const tstartplanning &guide)

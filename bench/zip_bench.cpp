@@ -155,7 +155,6 @@ double packours(const QString &guidepath, int *count, double *collecting)
     QElapsedTimer timer;
     timer.start();
     guidereadresult read = readguidefile(guidepath);
-    fprintf(stderr, "read guide %lld\n", timer.elapsed());
     const filecollection files = collectfiles(*read.doc, QDir::currentPath());
     if (files.failed())
         qFatal("%s", qPrintable(files.error));

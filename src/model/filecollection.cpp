@@ -22,14 +22,20 @@ QString trimmedname(const QString &name)
     return name.mid(first, last - first);
 }
 
-bool add(const QString &key, const QString &stored, filecollection &list,
-         const QString &guidefullpath, const QString &basefolder)
+bool addat(const QString &key, const QString &stored, const QString &path, filecollection &list,
+           const QString &guidefullpath)
 {
     collectedfile file{key, {}};
-    if (!readtbestand(stored, guidefullpath, basefolder, file.entry, &list.error))
+    if (!readtbestandat(stored, path, guidefullpath, file.entry, &list.error))
         return false;
     list.files.append(std::move(file));
     return true;
+}
+
+bool add(const QString &key, const QString &stored, filecollection &list,
+         const QString &guidefullpath, const QString &basefolder)
+{
+    return addat(key, stored, absolutename(stored, basefolder), list, guidefullpath);
 }
 
 // Added as stored, without the existence test, once per list.
@@ -94,7 +100,7 @@ bool addexisting(const QString &name, filecollection &list, const QString &guide
     const QString path = absolutename(trimmed, basefolder);
     if (!path.startsWith(u'/') || !QFileInfo(path).isFile())
         return true;
-    return add(trimmed, trimmed, list, guidefullpath, basefolder);
+    return addat(trimmed, trimmed, path, list, guidefullpath);
 }
 
 bool collectitemfiles(const tstarter *item, filecollection &list, const QString &guidefullpath,

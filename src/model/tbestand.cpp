@@ -30,25 +30,30 @@ QString membernameof(const QString &path, const QString &rootfolder)
 bool readtbestand(const QString &stored, const QString &guidefullpath, const QString &basefolder,
                   tbestand &entry, QString *error)
 {
+    return readtbestandat(stored, absolutename(stored, basefolder), guidefullpath, entry, error);
+}
+
+bool readtbestandat(const QString &stored, const QString &path, const QString &guidefullpath,
+                    tbestand &entry, QString *error)
+{
     entry.name = stored.mid(lastseparator(stored) + 1);
     const QString relative = relativename(guidefullpath, stored);
     entry.relfolder = relative.left(lastseparator(relative) + 1);
 
-    const QString path = absolutename(stored, basefolder);
-    QFile file(path);
     // A drive letter or network name is no path here; it cannot be opened.
     const bool local = path.startsWith(u'/');
-    if (!local || !QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!local || !info.isFile() || !file.open(QIODevice::ReadOnly)) {
         if (error) {
-            const QString reason = !local || !QFileInfo::exists(path)
+            const QString reason = !local || !info.exists()
                 ? QStringLiteral("het bestand bestaat niet")
-                : (QFileInfo(path).isDir() ? QStringLiteral("het is een map") : file.errorString());
+                : (info.isDir() ? QStringLiteral("het is een map") : file.errorString());
             *error = QStringLiteral("Kan bestand %1 niet openen: %2.")
                          .arg(QDir::toNativeSeparators(local ? path : stored), reason);
         }
         return false;
     }
-    const QFileInfo info(path);
     entry.path = info.absoluteFilePath();
     entry.date = info.lastModified();
     entry.size = info.size();

@@ -22,3 +22,7 @@ inline constexpr const char *outsidefolder = "_buiten";
 // `basefolder`. False when the file cannot be opened for reading; `error` then names it.
 bool readtbestand(const QString &stored, const QString &guidefullpath, const QString &basefolder,
                   tbestand &entry, QString *error);
+
+// The same for a stored name already resolved to `path` (absolutename).
+bool readtbestandat(const QString &stored, const QString &path, const QString &guidefullpath,
+                    tbestand &entry, QString *error);

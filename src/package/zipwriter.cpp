@@ -1,5 +1,8 @@
 #include "zipwriter.h"
 
+#include "model/savefile.h"
+#include "zipfilesource.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -11,8 +14,9 @@
 
 namespace {
 
-// zlib's own default: zip's speed and size.
-constexpr zip_uint32_t deflatelevel = 6;
+// The best compression: documents are a part of a guide's bytes, so this costs little time and
+// keeps the archive below the zip tool's, which also squeezes a little out of pictures.
+constexpr zip_uint32_t deflatelevel = 9;
 
 QString ziperror(zip_t *archive)
 {
@@ -85,16 +89,24 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
         }
     }
 
-    int code = 0;
-    const QByteArray encodedpath = QFile::encodeName(archivepath);
-    zip_t *archive = zip_open(encodedpath.constData(), ZIP_CREATE, &code);
+    zipfilesource source(archivepath);
+    QString reason;
+    if (!source.openold(&reason)) {
+        result.error = cannotwrite(archivepath, reason);
+        return result;
+    }
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t *file = source.create(&error);
+    zip_t *archive = file ? zip_open_from_source(file, ZIP_CREATE, &error) : nullptr;
     if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
+        if (file)
+            zip_source_free(file);
         result.error = cannotwrite(archivepath, QString::fromLocal8Bit(zip_error_strerror(&error)));
         zip_error_fini(&error);
         return result;
     }
+    zip_error_fini(&error);
     const auto fail = [&](const QString &reason) {
         zip_discard(archive);
         result.count = 0;
@@ -103,22 +115,28 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
     };
 
     QSet<QString> written;
+    bool changed = false;
     for (const zipmember &m : members) {
         // The same file named twice is one member.
         if (written.contains(m.name))
             continue;
         const QFileInfo file(m.path);
-        QFile readable(m.path);
-        if (!file.isFile() || !readable.open(QIODevice::ReadOnly))
+        if (!file.isFile())
             return fail(QStringLiteral("bestand %1 kan niet gelezen worden")
                             .arg(QDir::toNativeSeparators(m.path)));
-        readable.close();
         written.insert(m.name);
 
         const QByteArray name = m.name.toUtf8();
         const zip_int64_t existing = zip_name_locate(archive, name.constData(), 0);
         if (existing >= 0 && uptodate(archive, existing, file))
             continue;
+        // libzip reads the file only while writing; a file it cannot read is named now.
+        QFile readable(m.path);
+        if (!readable.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("bestand %1 kan niet gelezen worden")
+                            .arg(QDir::toNativeSeparators(m.path)));
+        readable.close();
+        changed = true;
         const QByteArray path = QFile::encodeName(m.path);
         zip_source_t *source = zip_source_file(archive, path.constData(), 0, -1);
         if (!source)
@@ -136,10 +154,34 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
             != 0)
             return fail(ziperror(archive));
     }
-    // libzip writes a temporary file beside the archive and renames it over the old one only
-    // when every member is written.
-    if (zip_close(archive) != 0)
-        return fail(ziperror(archive));
+    if (!changed) {
+        zip_discard(archive);
+        result.count = int(written.size());
+        return result;
+    }
+    // Written into a temporary file beside the archive that takes its place only when every
+    // member is in it.
+    bool closed = false;
+    QString saveerror;
+    const bool saved = savefile(
+        archivepath,
+        [&](QIODevice &output) {
+            source.setoutput(&output);
+            closed = true;
+            if (zip_close(archive) == 0)
+                return QString();
+            const QString why
+                = source.writeerror().isEmpty() ? ziperror(archive) : source.writeerror();
+            zip_discard(archive);
+            return why;
+        },
+        &saveerror);
+    if (!closed)
+        zip_discard(archive);
+    if (!saved) {
+        result.error = saveerror;
+        return result;
+    }
     result.count = int(written.size());
     return result;
 }

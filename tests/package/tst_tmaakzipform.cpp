@@ -139,11 +139,20 @@ private slots:
         const int widths[] = {164, 163, 80, 70};
         for (int c = 0; c < 4; ++c) {
             QCOMPARE(list->headerItem()->text(c), captions.at(c));
-            QCOMPARE(list->columnWidth(c), widths[c]);
+            // The date column grows only when the system's short date would be cut off.
+            if (c == 2)
+                QVERIFY(list->columnWidth(c) >= widths[c]);
+            else
+                QCOMPARE(list->columnWidth(c), widths[c]);
             const bool right = c >= 2;
             QCOMPARE(bool(list->topLevelItem(0)->textAlignment(c) & Qt::AlignRight), right);
         }
         QVERIFY(form.zipbutton()->isDefault());
+        if (qEnvironmentVariableIsSet("ZIPFORM_SCREENSHOT")) {
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.grab().save(qEnvironmentVariable("ZIPFORM_SCREENSHOT"));
+        }
     }
 
     // Unticking rows after sorting leaves out exactly those files: the row decides, not its

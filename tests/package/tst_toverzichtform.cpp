@@ -73,6 +73,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         clickbox(form.CheckBox2());
         clickbox(form.CheckBox1());
+        if (qEnvironmentVariableIsSet("OVERVIEWFORM_SCREENSHOT"))
+            form.grab().save(qEnvironmentVariable("OVERVIEWFORM_SCREENSHOT"));
         const overviewoptions o = form.options();
         QVERIFY(!o.itemtext && o.files && o.ontop && !o.linkedguides);
     }

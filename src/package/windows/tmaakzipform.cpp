@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int entryrole = Qt::UserRole;
+constexpr int datecolumnwidth = 80;
 
 // The "Pad" column: the folder as the guide sees it and, for a file from outside the guide's
 // folder, where the archive keeps it.
@@ -54,7 +55,7 @@ Tmaakzipform::Tmaakzipform(QWidget *parent)
     m_list->setColumnCount(4);
     m_list->setHeaderLabels({QStringLiteral("Bestand"), QStringLiteral("Pad"),
                              QStringLiteral("Datum"), QStringLiteral("Omvang")});
-    const int widths[] = {164, 163, 80, 70};
+    const int widths[] = {164, 163, datecolumnwidth, 70};
     for (int c = 0; c < 4; ++c)
         m_list->setColumnWidth(c, widths[c]);
     m_list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -102,10 +103,14 @@ void Tmaakzipform::fill(const filecollection &files, const QString &archive)
         row->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         row->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
         row->setToolTip(0, entry.path);
+        row->setToolTip(1, row->text(1));
         row->setData(0, entryrole, QVariant::fromValue(i));
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, tickedbydefault(entry) ? Qt::Checked : Qt::Unchecked);
     }
+    // Some short date formats hold the month's name: the date is never cut off.
+    m_list->resizeColumnToContents(2);
+    m_list->setColumnWidth(2, std::max(m_list->columnWidth(2), datecolumnwidth));
     m_label->setText(QStringLiteral("Het Zip bestand %1 zal worden aangemaakt.").arg(archive));
 }
 

@@ -25,3 +25,4 @@ int resavecommand(const QStringList &args);
 int textcommand(const QStringList &args);
 int commandlinescommand(const QStringList &args);
 int checkcommand(const QStringList &args);
+int relativecommand(const QStringList &args);

@@ -15,6 +15,9 @@ const command commands[] = {
     {"commandlines", "commandlines [--ini INI] BESTAND\n"
                      "                            de opdrachtregel van elk item", commandlinescommand},
     {"check", "check [--ini INI] BESTAND controleer alle bestanden en programma's", checkcommand},
+    {"relative", "relative [--files] [--inifiles] [--program] IN UIT\n"
+                 "                            schrijf IN als UIT, met bestandsnamen relatief tot UIT",
+     relativecommand},
 };
 
 QByteArray usage()

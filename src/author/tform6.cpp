@@ -47,7 +47,8 @@ TForm6::TForm6(QWidget *parent)
     , m_inifiles(checkbox(this, "CheckBox2", QStringLiteral("Namen inifiles")))
     , m_program(checkbox(this, "CheckBox3", QStringLiteral("Naam extra programma")))
     , m_locations(checkbox(this, "CheckBox4", QStringLiteral("Plek basis software")))
-    , m_saverelative(checkbox(this, "CheckBox5", QStringLiteral("Nieuwe Bestanden relatief bewaren")))
+    , m_saverelative(
+          checkbox(this, "CheckBox5", QStringLiteral("Nieuwe Bestanden relatief bewaren")))
     , m_ok(button(this, "OKButton", QStringLiteral("OK")))
     , m_cancel(button(this, "CancelButton", QStringLiteral("Cancel")))
     , m_help(button(this, "HelpButton", QStringLiteral("&Help")))
@@ -58,18 +59,20 @@ TForm6::TForm6(QWidget *parent)
     auto *lines = new QVBoxLayout;
     lines->setSpacing(2);
     for (const QString &text :
-         {QStringLiteral("Relatieve paden worden gegeven op basis van de map waarin de routello staat."),
-          QStringLiteral("Relatieve paden maken het gemakkelijker om een routello te verplaatsen.")})
+        { QStringLiteral(
+              "Relatieve paden worden gegeven op basis van de map waarin de routello staat."),
+            QStringLiteral(
+                "Relatieve paden maken het gemakkelijker om een routello te verplaatsen.") })
         lines->addWidget(new QLabel(text, this));
 
     auto *boxes = new QVBoxLayout;
-    for (QCheckBox *box : {m_files, m_inifiles, m_program, m_locations, m_saverelative})
+    for (QCheckBox *box : { m_files, m_inifiles, m_program, m_locations, m_saverelative })
         boxes->addWidget(box);
 
     m_ok->setDefault(true);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton *b : {m_ok, m_cancel, m_help})
+    for (QPushButton *b : { m_ok, m_cancel, m_help })
         buttons->addWidget(b);
 
     auto *layout = new QVBoxLayout(this);
@@ -78,7 +81,6 @@ TForm6::TForm6(QWidget *parent)
     layout->addLayout(boxes);
     layout->addSpacing(8);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -109,8 +111,8 @@ void TForm6::HelpButtonClick()
 {
     // The manual beside the program, as the main window's "Help" opens it.
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString manual =
-        program.absolutePath() + u'/' + program.completeBaseName() + QStringLiteral(".html");
+    const QString manual
+        = program.absolutePath() + u'/' + program.completeBaseName() + QStringLiteral(".html");
     activeplatform().openshell(QUrl::fromLocalFile(manual), false);
 }
 
@@ -118,7 +120,7 @@ bool Verandermappen1Click(QWidget *parent, QTreeWidget *tree, tstartplanning &gu
 {
     if (guide.filename.isEmpty() || guide.fullpath.isEmpty()) {
         MessageDialog::show(parent, MessageDialog::Warning,
-                            QStringLiteral("Bewaar het bestand eerst op schijf"), MessageDialog::Ok);
+            QStringLiteral("Bewaar het bestand eerst op schijf"), MessageDialog::Ok);
         return false;
     }
 

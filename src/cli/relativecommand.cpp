@@ -28,7 +28,7 @@ int relativecommand(const QStringList &args)
         return usageerror(
             QStringLiteral("relative verwacht [--files] [--inifiles] [--program] IN UIT"));
     if (!groups.files && !groups.settingsfiles && !groups.program)
-        groups = {true, true, true};
+        groups = { true, true, true };
 
     const QString &in = files.at(0);
     const QString &outfile = files.at(1);

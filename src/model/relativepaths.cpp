@@ -15,20 +15,20 @@ QList<tstarter *> guideitems(const tstartplanning &doc)
     return items;
 }
 
-int relativeitems(const QList<tstarter *> &items, const QString &guidefullpath,
-                  const relativegroups &groups)
+int relativeitems(
+    const QList<tstarter *> &items, const QString &guidefullpath, const relativegroups &groups)
 {
     int changed = 0;
     for (tstarter *item : items) {
         if (item)
-            changed += relativeitem(*item, guidefullpath, groups.files, groups.settingsfiles,
-                                    groups.program);
+            changed += relativeitem(
+                *item, guidefullpath, groups.files, groups.settingsfiles, groups.program);
     }
     return changed;
 }
 
-relativeresult applyrelativechoice(tstartplanning &guide, const QList<tstarter *> &items,
-                                   const relativechoice &choice)
+relativeresult applyrelativechoice(
+    tstartplanning &guide, const QList<tstarter *> &items, const relativechoice &choice)
 {
     relativeresult result;
     guide.changed = true;

@@ -7,28 +7,25 @@ class tstarter;
 class tstartplanning;
 
 // Which groups of item file names a conversion makes relative.
-struct relativegroups
-{
-    bool files = false;         // documents, on-top texts, lessons, linked guides, media
+struct relativegroups {
+    bool files = false; // documents, on-top texts, lessons, linked guides, media
     bool settingsfiles = false; // numoraini, curvixini
-    bool program = false;       // extraprogram
+    bool program = false; // extraprogram
 };
 
 // What the author chose in "Relatieve paden": the groups, "Plek basis software" and
 // "Nieuwe Bestanden relatief bewaren".
-struct relativechoice
-{
+struct relativechoice {
     relativegroups groups;
     bool programlocations = false;
     bool saverelative = false;
 };
 
 // How a choice was carried out.
-struct relativeresult
-{
-    int names = 0;              // item fields that changed
+struct relativeresult {
+    int names = 0; // item fields that changed
     bool settingsfailed = false; // the program locations were made relative but not saved
-    QString settingserror;      // the system's reason when saving failed
+    QString settingserror; // the system's reason when saving failed
 };
 
 // Every item of the guide below its root, in tree order: what the authoring tree shows. The
@@ -37,11 +34,11 @@ QList<tstarter *> guideitems(const tstartplanning &doc);
 
 // relativeitem with `groups` on each of `items` against the guide file `guidefullpath`; returns
 // how many fields changed.
-int relativeitems(const QList<tstarter *> &items, const QString &guidefullpath,
-                  const relativegroups &groups);
+int relativeitems(
+    const QList<tstarter *> &items, const QString &guidefullpath, const relativegroups &groups);
 
 // The dialog's "OK": marks the guide changed, takes over its save-relative flag (also as the
 // settings' option, in memory), converts `items` and, with "Plek basis software", makes the
 // program locations relative to the program folder and saves the settings.
-relativeresult applyrelativechoice(tstartplanning &guide, const QList<tstarter *> &items,
-                                   const relativechoice &choice);
+relativeresult applyrelativechoice(
+    tstartplanning &guide, const QList<tstarter *> &items, const relativechoice &choice);

@@ -34,7 +34,8 @@ private:
     const QString m_startfolder = QDir::currentPath();
 };
 
-namespace {
+namespace
+{
 
 // A guide whose root holds A(A1(A1a),A2),B.
 std::unique_ptr<tstartplanning> smallguide()
@@ -87,7 +88,7 @@ void tst_relativepaths::itemsintreeorder()
 {
     auto doc = smallguide();
     // The root is no node of the authoring tree: neither the dialog nor the command sees it.
-    QCOMPARE(captions(guideitems(*doc)), QStringList({"A", "A1", "A1a", "A2", "B"}));
+    QCOMPARE(captions(guideitems(*doc)), QStringList({ "A", "A1", "A1a", "A2", "B" }));
 
     // Deeper than any call stack would allow.
     tstarter *parent = doc->root->children.last();
@@ -133,7 +134,7 @@ void tst_relativepaths::choicecarriedout()
     doc->root->numoradocument = "/school/gidsen/root.sta";
 
     relativechoice choice;
-    choice.groups = {files, inifiles, program};
+    choice.groups = { files, inifiles, program };
     choice.saverelative = saverelative;
     // Only the nodes given are converted, in any case not the items left out.
     const relativeresult result = applyrelativechoice(*doc, items.mid(0, 4), choice);
@@ -155,16 +156,21 @@ void tst_relativepaths::choicecarriedout()
     QVERIFY(!QFileInfo::exists(settingspath())); // the settings file is not touched
 
     // A second run over all items converts only B, which was left out before.
-    QCOMPARE(applyrelativechoice(*doc, items, choice).names, int(files) + int(inifiles) + int(program));
+    QCOMPARE(
+        applyrelativechoice(*doc, items, choice).names, int(files) + int(inifiles) + int(program));
 }
 
 void tst_relativepaths::programlocations()
 {
     const QString prog = folder() + "/programma/";
-    QVERIFY(writebytes(settingspath(), "[ROUTELLO]\r\nGC=" + prog.toUtf8() + "CURVIX.EXE\r\n"
-                                       "NUMORA=NUMORA.EXE\r\nKAART=" + folder().toUtf8()
-                                       + "/kaart/Atlaro\r\nVRAGEN=C:\\Prog\\LECTORO.EXE\r\n"
-                                         "MINDMAP=" + prog.toUtf8() + "sub/BREINIX.exe\r\n"));
+    QVERIFY(writebytes(settingspath(),
+        "[ROUTELLO]\r\nGC=" + prog.toUtf8()
+            + "CURVIX.EXE\r\n"
+              "NUMORA=NUMORA.EXE\r\nKAART="
+            + folder().toUtf8()
+            + "/kaart/Atlaro\r\nVRAGEN=C:\\Prog\\LECTORO.EXE\r\n"
+              "MINDMAP="
+            + prog.toUtf8() + "sub/BREINIX.exe\r\n"));
     loadsettings();
     const auto absolutebefore = settings().absolute;
     QDir::setCurrent(m_startfolder);
@@ -179,7 +185,7 @@ void tst_relativepaths::programlocations()
 
     const tsettings &s = settings();
     QCOMPARE(s.stored[tsettings::gc], "CURVIX.EXE");
-    QCOMPARE(s.stored[tsettings::numora], "NUMORA.EXE");             // bare name: as it was
+    QCOMPARE(s.stored[tsettings::numora], "NUMORA.EXE"); // bare name: as it was
     QCOMPARE(s.stored[tsettings::kaart], "..\\kaart\\Atlaro");
     QCOMPARE(s.stored[tsettings::vragen], "C:\\Prog\\LECTORO.EXE"); // another drive
     QCOMPARE(s.stored[tsettings::mindmap], "sub\\BREINIX.exe");
@@ -236,7 +242,7 @@ void tst_relativepaths::movedguidestillfindsitsfiles()
     a1->extraprogram = old + "/extra/tool.sh";
 
     relativechoice choice;
-    choice.groups = {true, true, true};
+    choice.groups = { true, true, true };
     QCOMPARE(applyrelativechoice(*doc, guideitems(*doc), choice).names, 4);
     QString error;
     QVERIFY2(writeguidefile(*doc, &error), qPrintable(error));

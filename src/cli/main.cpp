@@ -16,7 +16,7 @@ const command commands[] = {
                      "                            de opdrachtregel van elk item", commandlinescommand},
     {"check", "check [--ini INI] BESTAND controleer alle bestanden en programma's", checkcommand},
     {"relative", "relative [--files] [--inifiles] [--program] IN UIT\n"
-                 "                            schrijf IN als UIT, met bestandsnamen relatief tot UIT",
+                 "                            schrijf IN als UIT, met namen relatief tot de map van UIT",
      relativecommand},
 };
 

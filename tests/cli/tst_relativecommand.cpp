@@ -217,6 +217,10 @@ void tst_relativecommand::usageerrors()
     QCOMPARE(r.exitcode, 2);
     QVERIFY(r.err.contains("routello --help"));
     QVERIFY(QDir(m_root).isEmpty());
+
+    const run help = routello({"--help"});
+    QCOMPARE(help.exitcode, 0);
+    QVERIFY(help.out.contains("relative [--files] [--inifiles] [--program] IN UIT"));
 }
 
 void tst_relativecommand::failures()

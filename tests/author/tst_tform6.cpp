@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +39,7 @@ private slots:
     void programlocations_data();
     void programlocations();
     void help();
+    void sameasroutellorelative();
 
 private:
     // Shows the dialog through the menu command and lets `drive` work on it once it is up.
@@ -350,6 +352,60 @@ void tst_tform6::help()
         click(form.CancelButton());
     }));
     QVERIFY(!m_guide->changed);
+}
+
+void tst_tform6::sameasroutellorelative()
+{
+    // A guide file with names on this system, on a Windows drive, relative and nested.
+    const QString in = m_root + "/gidsen/les.rto";
+    QVERIFY(writeguideat(in, "A(A1(A1a)),B", [&](tstartplanning &g) {
+        g.saverelative = true;
+        tstarter *a1 = g.root->children.at(0)->children.at(0);
+        a1->numoradocument = m_root + "/gidsen/data/som.sta";
+        a1->curvixini = m_root + "/INI/curvix.ini";
+        a1->extraprogram = m_root + "/programma/extra.exe";
+        a1->children.at(0)->atlarodocument = "C:\\Kaarten\\wereld.atl";
+        g.root->children.at(1)->mediafile = m_root + "/media/film.avi";
+        g.root->children.at(1)->numoraini = "ini\\numora.ini";
+    }));
+
+    // The author opens it and converts the files and the settings files.
+    treestate::cleartree(&m_tree);
+    guidereadresult read = readguidefile(in);
+    QVERIFY(read.doc);
+    m_guide = std::move(read.doc);
+    treestate::vultreeview(&m_tree, m_guide->root);
+    clearitemlists(m_guide->root);
+    QVERIFY(runcommand([](TForm6 &form) {
+        QCOMPARE(ticks(form), QList<bool>({ false, false, false, false, true }));
+        click(form.CheckBox1());
+        click(form.CheckBox2());
+        click(form.OKButton());
+    }));
+    treestate::createtreefrom(&m_tree, m_guide->root);
+    m_guide->fullpath = m_root + "/gidsen/dialoog.rto";
+    QString error;
+    QVERIFY2(writeguidefile(*m_guide, &error), qPrintable(error));
+    clearitemlists(m_guide->root);
+
+    // The command on the same file, written beside it, gives the same bytes.
+    QProcess routello;
+    routello.start(QStringLiteral(ROUTELLO_CLI),
+        { "relative", in, m_root + "/gidsen/opdracht.rto", "--inifiles", "--files" });
+    QVERIFY(routello.waitForFinished(60000));
+    QCOMPARE(routello.exitCode(), 0);
+    const QByteArray dialog = readbytes(m_root + "/gidsen/dialoog.rto");
+    QCOMPARE(readbytes(m_root + "/gidsen/opdracht.rto"), dialog);
+    QVERIFY(dialog.contains("data\\som.sta"));
+    QVERIFY(dialog.contains("..\\INI\\curvix.ini"));
+    QVERIFY(dialog.contains("C:\\Kaarten\\wereld.atl"));
+    QVERIFY(dialog.contains((m_root + "/programma/extra.exe").toUtf8()));
+
+    QVERIFY(runcommand([](TForm6 &form) {
+        click(form.CheckBox1());
+        click(form.CheckBox2());
+        click(form.CancelButton());
+    }) == false);
 }
 
 QTEST_MAIN(tst_tform6)

@@ -36,3 +36,4 @@ int findprogramcommand(const QStringList &args);
 int associatecommand(const QStringList &args);
 int readonlycommand(const QStringList &args);
 int startcommand(const QStringList &args);
+int relativecommand(const QStringList &args);

@@ -28,6 +28,9 @@ const command commands[] = {
     {"readonly", "readonly on|off [--ini INI] BESTAND\n"
                  "                            zet de bestanden van de routello (niet) read-only", readonlycommand},
     {"start", "start PROGRAMMA [ARG]...  start een programma, een Windows-programma via Wine", startcommand},
+    {"relative", "relative [--files] [--inifiles] [--program] IN UIT\n"
+                 "                            schrijf IN als UIT, met namen relatief tot de map van UIT",
+     relativecommand},
 };
 
 QByteArray usage()

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 bool isseparator(QChar c) { return c == u'\\' || c == u'/'; }
@@ -134,10 +136,17 @@ QString relativeifabsolute(const QString &guidefullpath, const QString &name)
     return relativename(guidefullpath, name);
 }
 
-void relativeitem(tstarter &item, const QString &guidefullpath, bool files, bool settingsfiles,
-                  bool program)
+int relativeitem(tstarter &item, const QString &guidefullpath, bool files, bool settingsfiles,
+                 bool program)
 {
-    const auto convert = [&](QString &field) { field = relativeifabsolute(guidefullpath, field); };
+    int changed = 0;
+    const auto convert = [&](QString &field) {
+        QString converted = relativeifabsolute(guidefullpath, field);
+        if (converted != field) {
+            field = std::move(converted);
+            ++changed;
+        }
+    };
     if (files) {
         for (QString *f : {&item.numoradocument, &item.curvixdocument, &item.curvixontop,
                            &item.curvixlessons, &item.numoralessons, &item.numoraontop,
@@ -153,6 +162,7 @@ void relativeitem(tstarter &item, const QString &guidefullpath, bool files, bool
     }
     if (program)
         convert(item.extraprogram);
+    return changed;
 }
 
 QString absolutename(const QString &name, const QString &basefolder)

@@ -17,8 +17,9 @@ QString relativename(const QString &basefile, const QString &name);
 // relativename(guidefullpath, name) for a name with a ':' , else `name` unchanged.
 QString relativeifabsolute(const QString &guidefullpath, const QString &name);
 
-// Replaces each field of the chosen groups of `item` by relativeifabsolute of it.
-void relativeitem(tstarter &item, const QString &guidefullpath, bool files, bool settingsfiles,
+// Replaces each field of the chosen groups of `item` by relativeifabsolute of it; returns how
+// many fields changed.
+int relativeitem(tstarter &item, const QString &guidefullpath, bool files, bool settingsfiles,
                   bool program);
 
 // A stored name made into a path on this system against `basefolder` (normally the guide's

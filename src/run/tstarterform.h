@@ -191,6 +191,7 @@ private:
     void Readonly1Click(QAction *entry);
     void Zipbestandmaken1Click();
     void OverzichtmakenClick();
+    void Verandermappen1Click();
     // Starts an item of a kind that starts a program or opens a file.
     void startitem(const tstarter &item, const QString &folder);
 

@@ -4,6 +4,7 @@
 #include "tstarterform.h"
 
 #include "author/tform3.h"
+#include "author/tform6.h"
 #include "mainmenu.h"
 #include "model/currentguide.h"
 #include "model/tstartplanning.h"
@@ -22,6 +23,7 @@ void TstarterForm::connecttoolcommands()
     m_menu->implement(m_menu->Nietreadonly1, this, [this] { Readonly1Click(m_menu->Nietreadonly1); });
     m_menu->implement(m_menu->Zipbestandmaken1, this, &TstarterForm::Zipbestandmaken1Click);
     m_menu->implement(m_menu->Overzichtmaken, this, &TstarterForm::OverzichtmakenClick);
+    m_menu->implement(m_menu->Verandermappen1, this, &TstarterForm::Verandermappen1Click);
 }
 
 void TstarterForm::Inifile1Click()
@@ -78,6 +80,17 @@ void TstarterForm::OverzichtmakenClick()
         createtree();
     });
     clearitemlists();
+}
+
+void TstarterForm::Verandermappen1Click()
+{
+    tstartplanning *guide = currentguide();
+    if (!guide)
+        return;
+    afsluitenstarter();
+    // The names shown on the page are the item's: show them again as converted.
+    if (::Verandermappen1Click(this, authoringtree(), *guide))
+        toonstarter();
 }
 
 void TstarterForm::findprogramsafteropen()

@@ -31,7 +31,8 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
+namespace
+{
 
 constexpr int documents = 2000;
 constexpr int media = 1000;
@@ -48,10 +49,9 @@ double median(std::vector<double> v)
 // Text that compresses as real documents do: words from a vocabulary in varied order.
 QByteArray documentbytes(QRandomGenerator &random, int size)
 {
-    static const char *words[] = {"de", "het", "een", "grafiek", "functie", "parabool",
-                                  "som", "verschil", "tabel", "gemiddelde", "kans", "rechte",
-                                  "lijn", "punt", "snijpunt", "oppervlakte", "\\par", "{\\b",
-                                  "}", "opgave", "leerling", "antwoord", "waarde", "x", "y"};
+    static const char *words[] = { "de", "het", "een", "grafiek", "functie", "parabool", "som",
+        "verschil", "tabel", "gemiddelde", "kans", "rechte", "lijn", "punt", "snijpunt",
+        "oppervlakte", "\\par", "{\\b", "}", "opgave", "leerling", "antwoord", "waarde", "x", "y" };
     QByteArray bytes;
     bytes.reserve(size + 32);
     bytes += "{\\rtf1\\ansi ";
@@ -78,8 +78,8 @@ QImage picture(QRandomGenerator &random, int width, int height)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const int n = random.bounded(48);
-            line[x] = qRgb((x * 255 / width + n) & 255, (y * 255 / height + n) & 255,
-                           (x + y + n) & 255);
+            line[x] = qRgb(
+                (x * 255 / width + n) & 255, (y * 255 / height + n) & 255, (x + y + n) & 255);
         }
     }
     return image;
@@ -101,12 +101,12 @@ QStringList makeguide(const QString &folder)
         const QString name = QStringLiteral("hoofdstuk%1\\tekst%2.rtf").arg(i % 20).arg(i);
         // 10 to 40 KB: about 50 MB of documents.
         writefile(folder + u'/' + QString(name).replace(u'\\', u'/'),
-                  documentbytes(random, 10000 + random.bounded(30000)));
+            documentbytes(random, 10000 + random.bounded(30000)));
         names.append(name);
     }
     for (int i = 0; i < media; ++i) {
         const int kind = i % 4;
-        const char *extension[] = {"jpg", "png", "mp3", "mp4"};
+        const char *extension[] = { "jpg", "png", "mp3", "mp4" };
         const QString name
             = QStringLiteral("media\\m%1\\bestand%2.%3").arg(i % 10).arg(i).arg(extension[kind]);
         const QString path = folder + u'/' + QString(name).replace(u'\\', u'/');
@@ -142,7 +142,8 @@ qint64 foldersize(const QString &folder)
 {
     qint64 total = 0;
     QDir dir(folder);
-    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QFileInfo &info :
+        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         total += info.isDir() ? foldersize(info.absoluteFilePath()) : info.size();
     }
     return total;
@@ -159,8 +160,8 @@ double packours(const QString &guidepath, int *count, double *collecting)
     if (files.failed())
         qFatal("%s", qPrintable(files.error));
     *collecting = timer.nsecsElapsed() / 1e9;
-    const zipwriteresult r = writezip(archivename(read.doc->fullpath),
-                                      zipmembers(files, tickedentries(files)));
+    const zipwriteresult r
+        = writezip(archivename(read.doc->fullpath), zipmembers(files, tickedentries(files)));
     if (!r.ok())
         qFatal("%s", qPrintable(r.error));
     *count = r.count;
@@ -169,8 +170,8 @@ double packours(const QString &guidepath, int *count, double *collecting)
 
 // The zip tool; `synced` gets the time with its archive then flushed to disk, as the
 // program's safe write path does before it replaces the old archive.
-double runzip(const QString &folder, const QStringList &args, const QString &archive,
-              double *synced)
+double runzip(
+    const QString &folder, const QStringList &args, const QString &archive, double *synced)
 {
     QElapsedTimer timer;
     timer.start();
@@ -200,7 +201,7 @@ void changefiles(const QString &folder, const QStringList &names, int round)
         QFile touched(path);
         touched.open(QIODevice::ReadWrite);
         touched.setFileTime(QDateTime::currentDateTime().addSecs(10 * (round + 1)),
-                            QFileDevice::FileModificationTime);
+            QFileDevice::FileModificationTime);
     }
 }
 
@@ -222,8 +223,7 @@ int main(int argc, char **argv)
 
     std::printf("zip_bench: making the guide ...\n");
     const QStringList names = makeguide(guide);
-    std::printf("guide: %lld files, %.1f MB\n", qint64(names.size() + 1),
-                foldersize(guide) / 1e6);
+    std::printf("guide: %lld files, %.1f MB\n", qint64(names.size() + 1), foldersize(guide) / 1e6);
 
     std::vector<double> firstours, firstzip, againours, againzip, againsynced;
     double synced = 0;
@@ -239,15 +239,14 @@ int main(int argc, char **argv)
                     packours(guide + QStringLiteral("/gids.rto"), &count, &collecting));
             else
                 firstzip.push_back(runzip(guide,
-                                          {QStringLiteral("-r"), QStringLiteral("-q"), theirs,
-                                           QStringLiteral("."), QStringLiteral("-x"),
-                                           QStringLiteral("gids.zip")},
-                                          theirs, &synced));
+                    { QStringLiteral("-r"), QStringLiteral("-q"), theirs, QStringLiteral("."),
+                        QStringLiteral("-x"), QStringLiteral("gids.zip") },
+                    theirs, &synced));
         };
         first(round % 2 == 0);
         first(round % 2 != 0);
         std::printf("first pack, round %d: %.2f s / zip %.2f s\n", round + 1, firstours.back(),
-                    firstzip.back());
+            firstzip.back());
     }
     oursize = QFileInfo(ours).size();
     zipsize = QFileInfo(theirs).size();
@@ -260,17 +259,16 @@ int main(int argc, char **argv)
                     packours(guide + QStringLiteral("/gids.rto"), &count, &collecting));
             } else {
                 againzip.push_back(runzip(guide,
-                                          {QStringLiteral("-r"), QStringLiteral("-u"),
-                                           QStringLiteral("-q"), theirs, QStringLiteral("."),
-                                           QStringLiteral("-x"), QStringLiteral("gids.zip")},
-                                          theirs, &synced));
+                    { QStringLiteral("-r"), QStringLiteral("-u"), QStringLiteral("-q"), theirs,
+                        QStringLiteral("."), QStringLiteral("-x"), QStringLiteral("gids.zip") },
+                    theirs, &synced));
                 againsynced.push_back(synced);
             }
         };
         again(round % 2 == 0);
         again(round % 2 != 0);
         std::printf("re-pack, round %d: %.2f s (reading and collecting %.2f s) / zip -u %.2f s\n",
-                    round + 1, againours.back(), collecting, againzip.back());
+            round + 1, againours.back(), collecting, againzip.back());
     }
     // zip -r also archived the folder entries; the sizes compare the archives as they are.
     const double first = median(firstours), firstref = median(firstzip);
@@ -278,13 +276,13 @@ int main(int argc, char **argv)
     const double againsync = median(againsynced);
     std::printf("members written: %d\n", count);
     std::printf("first pack: %.2f s, zip -r: %.2f s, ratio %.2fx (target <= 1.0x)\n", first,
-                firstref, first / firstref);
+        firstref, first / firstref);
     std::printf("archive size: %.2f MB, zip -r: %.2f MB, ratio %.3fx (target <= 1.0x)\n",
-                oursize / 1e6, zipsize / 1e6, double(oursize) / double(zipsize));
+        oursize / 1e6, zipsize / 1e6, double(oursize) / double(zipsize));
     std::printf("re-pack after %d changes: %.2f s, zip -u: %.2f s, ratio %.2fx (target <= 1.0x)\n",
-                changed, again, againref, again / againref);
+        changed, again, againref, again / againref);
     std::printf("re-pack against zip -u with its archive flushed to disk as ours is: %.2f s, "
                 "ratio %.2fx\n",
-                againsync, again / againsync);
+        againsync, again / againsync);
     return 0;
 }

@@ -17,11 +17,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-namespace {
+namespace
+{
 
 // The options a command takes, before or after its one file; "--" ends the options.
-struct packageargs
-{
+struct packageargs {
     QString file;
     QString ini;
     QString parts;
@@ -31,7 +31,7 @@ struct packageargs
 
 // `flags` and `valued` are the options this command knows; false on wrong usage.
 bool parseargs(const QStringList &args, const QStringList &flags, const QStringList &valued,
-               packageargs &parsed)
+    packageargs &parsed)
 {
     QStringList files;
     bool options = true;
@@ -73,9 +73,9 @@ int readguide(const QString &file, guidereadresult &read)
 
 // Settings and guide for files and pack; a status (non-negative) when either failed.
 int prepare(const QStringList &args, const QStringList &flags, const char *usage,
-            packageargs &parsed, guidereadresult &read)
+    packageargs &parsed, guidereadresult &read)
 {
-    if (!parseargs(args, flags, {QStringLiteral("--ini")}, parsed))
+    if (!parseargs(args, flags, { QStringLiteral("--ini") }, parsed))
         return usageerror(QString::fromUtf8(usage));
     QString error;
     if (!readsettings(parsed.ini, &error)) {
@@ -103,8 +103,8 @@ int filescommand(const QStringList &args)
     for (const collectedfile &f : files.files) {
         const tbestand &e = f.entry;
         text += (f.key + u'\t' + e.name + u'\t' + e.relfolder + u'\t' + QString::number(e.size)
-                 + u'\t' + e.date.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                 + u'\t' + (tickedbydefault(e) ? u'1' : u'0') + u'\n')
+            + u'\t' + e.date.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + u'\t'
+            + (tickedbydefault(e) ? u'1' : u'0') + u'\n')
                     .toUtf8();
     }
     out(text);
@@ -115,8 +115,8 @@ int packcommand(const QStringList &args)
 {
     packageargs parsed;
     guidereadresult read;
-    if (const int status = prepare(args, {QStringLiteral("--all")},
-                                   "pack verwacht [--all] [--ini INI] BESTAND", parsed, read);
+    if (const int status = prepare(args, { QStringLiteral("--all") },
+            "pack verwacht [--all] [--ini INI] BESTAND", parsed, read);
         status >= 0)
         return status;
     const tstartplanning &guide = *read.doc;
@@ -144,9 +144,8 @@ int packcommand(const QStringList &args)
     } else {
         chosen = tickedentries(files);
     }
-    const zipwriteresult written
-        = writezip(archivename(QFileInfo(guide.fullpath).absoluteFilePath()),
-                   zipmembers(files, chosen));
+    const zipwriteresult written = writezip(
+        archivename(QFileInfo(guide.fullpath).absoluteFilePath()), zipmembers(files, chosen));
     if (!written.ok()) {
         err(written.error);
         return 1;
@@ -159,11 +158,11 @@ int overviewcommand(const QStringList &args)
 {
     packageargs parsed;
     const char *usage = "overview verwacht [--html] [--parts LIJST] BESTAND";
-    if (!parseargs(args, {QStringLiteral("--html")}, {QStringLiteral("--parts")}, parsed))
+    if (!parseargs(args, { QStringLiteral("--html") }, { QStringLiteral("--parts") }, parsed))
         return usageerror(QString::fromUtf8(usage));
     overviewoptions options;
     if (!parsed.parts.isNull()) {
-        options = {false, false, false, false};
+        options = { false, false, false, false };
         for (const QString &part : parsed.parts.split(u',', Qt::SkipEmptyParts)) {
             const QString p = part.trimmed();
             if (p == QLatin1String("tekstvenster"))

@@ -8,7 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 // Blanks and control characters off both ends, as the stored names were trimmed on Windows.
 QString trimmedname(const QString &name)
@@ -23,9 +24,9 @@ QString trimmedname(const QString &name)
 }
 
 bool addat(const QString &key, const QString &stored, const QString &path, filecollection &list,
-           const QString &guidefullpath)
+    const QString &guidefullpath)
 {
-    collectedfile file{key, {}};
+    collectedfile file { key, {} };
     if (!readtbestandat(stored, path, guidefullpath, file.entry, &list.error))
         return false;
     list.files.append(std::move(file));
@@ -33,14 +34,14 @@ bool addat(const QString &key, const QString &stored, const QString &path, filec
 }
 
 bool add(const QString &key, const QString &stored, filecollection &list,
-         const QString &guidefullpath, const QString &basefolder)
+    const QString &guidefullpath, const QString &basefolder)
 {
     return addat(key, stored, absolutename(stored, basefolder), list, guidefullpath);
 }
 
 // Added as stored, without the existence test, once per list.
 bool addonce(const QString &name, filecollection &list, const QString &guidefullpath,
-             const QString &basefolder)
+    const QString &basefolder)
 {
     for (const collectedfile &f : std::as_const(list.files))
         if (f.key.compare(name, Qt::CaseInsensitive) == 0)
@@ -50,7 +51,7 @@ bool addonce(const QString &name, filecollection &list, const QString &guidefull
 
 // The files of one item, without its sub-items.
 bool collectownfiles(const tstarter &item, filecollection &list, const QString &guidefullpath,
-                     const QString &basefolder)
+    const QString &basefolder)
 {
     const auto existing = [&](std::initializer_list<const QString *> names) {
         for (const QString *name : names)
@@ -60,27 +61,27 @@ bool collectownfiles(const tstarter &item, filecollection &list, const QString &
     };
     switch (item.kind) {
     case kindnumora:
-        return existing({&item.numoradocument, &item.numoraontop, &item.numoralessons,
-                         &item.numoraini});
+        return existing(
+            { &item.numoradocument, &item.numoraontop, &item.numoralessons, &item.numoraini });
     case kindcurvix:
-        if (!existing({&item.curvixdocument, &item.curvixontop, &item.curvixlessons}))
+        if (!existing({ &item.curvixdocument, &item.curvixontop, &item.curvixlessons }))
             return false;
         return item.curvixini.isEmpty()
             || add(item.curvixini, item.curvixini, list, guidefullpath, basefolder);
     case kindassociation:
-        return existing({&item.associationfile});
+        return existing({ &item.associationfile });
     case kindmedia:
-        return existing({&item.mediafile});
+        return existing({ &item.mediafile });
     case kindextraprogram:
-        return existing({&item.extradocument, &item.extraprogram});
+        return existing({ &item.extradocument, &item.extraprogram });
     case kindguide:
-        return existing({&item.linkedguide});
+        return existing({ &item.linkedguide });
     case kindbreinix:
-        return existing({&item.breinixdocument, &item.breinixontop});
+        return existing({ &item.breinixdocument, &item.breinixontop });
     case kindlectoro:
-        return existing({&item.lectorodocument, &item.lectoroontop});
+        return existing({ &item.lectorodocument, &item.lectoroontop });
     case kindatlaro:
-        for (const QString *name : {&item.atlarodocument, &item.atlaroontop})
+        for (const QString *name : { &item.atlarodocument, &item.atlaroontop })
             if (!name->isEmpty() && !addonce(*name, list, guidefullpath, basefolder))
                 return false;
         return true;
@@ -92,7 +93,7 @@ bool collectownfiles(const tstarter &item, filecollection &list, const QString &
 } // namespace
 
 bool addexisting(const QString &name, filecollection &list, const QString &guidefullpath,
-                 const QString &basefolder)
+    const QString &basefolder)
 {
     const QString trimmed = trimmedname(name);
     if (trimmed.isEmpty() || trimmed.startsWith(u'.'))
@@ -104,7 +105,7 @@ bool addexisting(const QString &name, filecollection &list, const QString &guide
 }
 
 bool collectitemfiles(const tstarter *item, filecollection &list, const QString &guidefullpath,
-                      const QString &basefolder)
+    const QString &basefolder)
 {
     bool ok = true;
     // Depth first without recursion: a guide may nest deeper than the call stack allows.
@@ -118,7 +119,8 @@ bool collectitemfiles(const tstarter *item, filecollection &list, const QString 
 filecollection collectfiles(const tstartplanning &guide, const QString &fallbackfolder)
 {
     filecollection list;
-    const QString base = QDir(guide.folder.isEmpty() ? fallbackfolder : guide.folder).absolutePath();
+    const QString base
+        = QDir(guide.folder.isEmpty() ? fallbackfolder : guide.folder).absolutePath();
     const QString fullpath = QFileInfo(guide.fullpath).absoluteFilePath();
     const QString name = QFileInfo(guide.fullpath).fileName();
     if (!add(name, fullpath, list, fullpath, base))

@@ -14,7 +14,8 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
 // On-top files larger than this are not read: no rich text of a guide comes near it.
 constexpr qint64 maxontopbytes = 64LL * 1024 * 1024;
@@ -65,14 +66,14 @@ QString fileline(const tstarter &item)
     switch (item.kind) {
     case kindnumora:
         return c + QStringLiteral(" NUMORA ")
-            + optional({&item.numoradocument, &item.numoraontop, &item.numoralessons,
-                        &item.numoraini},
-                       false);
+            + optional(
+                { &item.numoradocument, &item.numoraontop, &item.numoralessons, &item.numoraini },
+                false);
     case kindcurvix:
         return c + QStringLiteral(" GC ")
-            + optional({&item.curvixdocument, &item.curvixontop, &item.curvixlessons,
-                        &item.curvixini},
-                       false);
+            + optional(
+                { &item.curvixdocument, &item.curvixontop, &item.curvixlessons, &item.curvixini },
+                false);
     case kindassociation:
         return c + QStringLiteral(" Associaties(starten via file) ") + item.associationfile;
     case kindmedia:
@@ -81,13 +82,13 @@ QString fileline(const tstarter &item)
         return c + QStringLiteral(" Extra programma ") + item.extraprogram + item.extradocument;
     case kindbreinix:
         return c + QStringLiteral(" MINDMAP ")
-            + optional({&item.breinixdocument, &item.breinixontop}, true);
+            + optional({ &item.breinixdocument, &item.breinixontop }, true);
     case kindlectoro:
         return c + QStringLiteral(" QUESTIONS ")
-            + optional({&item.lectorodocument, &item.lectoroontop}, true);
+            + optional({ &item.lectorodocument, &item.lectoroontop }, true);
     case kindatlaro:
         return c + QStringLiteral(" MAP ")
-            + optional({&item.atlarodocument, &item.atlaroontop}, true);
+            + optional({ &item.atlarodocument, &item.atlaroontop }, true);
     default:
         return {};
     }
@@ -123,8 +124,7 @@ bool ontopfile(const tstarter &item, const QString **name, QString *label)
 }
 
 // An item still to be written, with the folder of the guide it belongs to.
-struct pending
-{
+struct pending {
     const tstarter *item;
     QString folder;
 };
@@ -132,7 +132,7 @@ struct pending
 } // namespace
 
 QString overviewitem(const tstarter &item, const overviewoptions &options, const QString &folder,
-                     overviewresult &out)
+    overviewresult &out)
 {
     addparagraph(out, 2, item.caption);
     if (options.itemtext && item.itemtext && item.itemtext->size() > 0)
@@ -164,8 +164,8 @@ QString overviewitem(const tstarter &item, const overviewoptions &options, const
     return {};
 }
 
-overviewresult buildoverview(const tstartplanning &guide, const overviewoptions &options,
-                             const QString &fallbackfolder)
+overviewresult buildoverview(
+    const tstartplanning &guide, const overviewoptions &options, const QString &fallbackfolder)
 {
     overviewresult out;
     const QString topfolder
@@ -180,7 +180,7 @@ overviewresult buildoverview(const tstartplanning &guide, const overviewoptions 
     QList<pending> stack;
     const auto pushchildren = [&stack](const tstarter *item, const QString &folder) {
         for (qsizetype i = item->children.size() - 1; i >= 0; --i)
-            stack.append({item->children.at(i), folder});
+            stack.append({ item->children.at(i), folder });
     };
     pushchildren(guide.root, topfolder);
     while (!stack.isEmpty()) {
@@ -201,9 +201,8 @@ overviewresult buildoverview(const tstartplanning &guide, const overviewoptions 
             out.warnings.append(read.error);
             continue;
         }
-        const QString folder = read.doc->folder.isEmpty()
-            ? QFileInfo(linkedpath).absolutePath()
-            : QDir(read.doc->folder).absolutePath();
+        const QString folder = read.doc->folder.isEmpty() ? QFileInfo(linkedpath).absolutePath()
+                                                          : QDir(read.doc->folder).absolutePath();
         pushchildren(read.doc->root, folder);
         linked.push_back(std::move(read.doc));
     }

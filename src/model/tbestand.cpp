@@ -6,7 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 qsizetype lastseparator(const QString &name)
 {
@@ -28,13 +29,13 @@ QString membernameof(const QString &path, const QString &rootfolder)
 } // namespace
 
 bool readtbestand(const QString &stored, const QString &guidefullpath, const QString &basefolder,
-                  tbestand &entry, QString *error)
+    tbestand &entry, QString *error)
 {
     return readtbestandat(stored, absolutename(stored, basefolder), guidefullpath, entry, error);
 }
 
 bool readtbestandat(const QString &stored, const QString &path, const QString &guidefullpath,
-                    tbestand &entry, QString *error)
+    tbestand &entry, QString *error)
 {
     entry.name = stored.mid(lastseparator(stored) + 1);
     const QString relative = relativename(guidefullpath, stored);

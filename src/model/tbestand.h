@@ -4,13 +4,12 @@
 #include <QString>
 
 // One file of a guide's file collection: what the zip dialog lists and the archive stores.
-struct tbestand
-{
-    QString name;      // the file-name part of the stored name
+struct tbestand {
+    QString name; // the file-name part of the stored name
     QString relfolder; // the folder relative to the guide's folder, ending in '\' when not empty
-    QDateTime date;    // last modification
-    qint64 size = 0;   // bytes
-    QString path;       // where the file is on this system
+    QDateTime date; // last modification
+    qint64 size = 0; // bytes
+    QString path; // where the file is on this system
     QString membername; // its name in an archive beside the guide, always inside the archive
 };
 
@@ -21,8 +20,8 @@ inline constexpr const char *outsidefolder = "_buiten";
 // Fills `entry` for the file `stored` names (a name as a guide stores it), resolved against
 // `basefolder`. False when the file cannot be opened for reading; `error` then names it.
 bool readtbestand(const QString &stored, const QString &guidefullpath, const QString &basefolder,
-                  tbestand &entry, QString *error);
+    tbestand &entry, QString *error);
 
 // The same for a stored name already resolved to `path` (absolutename).
 bool readtbestandat(const QString &stored, const QString &path, const QString &guidefullpath,
-                    tbestand &entry, QString *error);
+    tbestand &entry, QString *error);

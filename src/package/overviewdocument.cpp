@@ -8,10 +8,11 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextFrame>
 #include <QTextDocument>
+#include <QTextFrame>
 
-namespace {
+namespace
+{
 
 // Whether `doc` holds nothing yet, so the first paragraph takes its one empty block.
 bool isblank(const QTextDocument &doc)
@@ -23,7 +24,7 @@ bool isblank(const QTextDocument &doc)
 } // namespace
 
 void writeoverview(const QList<overviewentry> &entries, const richtext::editorstylesheet &sheet,
-                   QTextDocument *doc)
+    QTextDocument *doc)
 {
     QTextCursor cursor(doc);
     cursor.beginEditBlock();

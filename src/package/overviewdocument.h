@@ -7,7 +7,8 @@
 
 class QTextDocument;
 
-namespace richtext {
+namespace richtext
+{
 class editorstylesheet;
 }
 
@@ -15,7 +16,7 @@ class editorstylesheet;
 // `sheet` with paragraph style 0, documents appended as paragraphs of their own. A document
 // that is neither RVF nor RTF adds nothing.
 void writeoverview(const QList<overviewentry> &entries, const richtext::editorstylesheet &sheet,
-                   QTextDocument *doc);
+    QTextDocument *doc);
 
 // The overview as the command-line tool prints it: a paragraph a line, or an HTML page.
 QByteArray overviewtext(const QList<overviewentry> &entries);

@@ -6,13 +6,15 @@
 #include <cerrno>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 constexpr size_t buffersize = 1 << 20;
 
 } // namespace
 
-zipfilesource::zipfilesource(const QString &archivepath) : m_old(archivepath)
+zipfilesource::zipfilesource(const QString &archivepath)
+    : m_old(archivepath)
 {
     zip_error_init(&m_error);
 }
@@ -39,8 +41,8 @@ zip_source_t *zipfilesource::create(zip_error_t *error)
     return zip_source_function_create(&zipfilesource::callback, this, error);
 }
 
-zip_int64_t zipfilesource::callback(void *self, void *data, zip_uint64_t length,
-                                    zip_source_cmd_t cmd)
+zip_int64_t zipfilesource::callback(
+    void *self, void *data, zip_uint64_t length, zip_source_cmd_t cmd)
 {
     return static_cast<zipfilesource *>(self)->handle(data, length, cmd);
 }
@@ -128,8 +130,8 @@ zip_int64_t zipfilesource::handle(void *data, zip_uint64_t length, zip_source_cm
     case ZIP_SOURCE_ERROR:
         return zip_error_to_data(&m_error, data, length);
     case ZIP_SOURCE_SEEK: {
-        const zip_int64_t to = zip_source_seek_compute_offset(m_position, m_size, data, length,
-                                                              &m_error);
+        const zip_int64_t to
+            = zip_source_seek_compute_offset(m_position, m_size, data, length, &m_error);
         if (to < 0)
             return -1;
         m_position = zip_uint64_t(to);
@@ -149,8 +151,8 @@ zip_int64_t zipfilesource::handle(void *data, zip_uint64_t length, zip_source_cm
         return write(data, length);
     case ZIP_SOURCE_SEEK_WRITE: {
         const zip_uint64_t here = m_bufferstart + m_buffered;
-        const zip_int64_t to = zip_source_seek_compute_offset(here, m_outputlength, data, length,
-                                                              &m_error);
+        const zip_int64_t to
+            = zip_source_seek_compute_offset(here, m_outputlength, data, length, &m_error);
         if (to < 0 || !flush())
             return -1;
         if (!m_output->seek(to))
@@ -169,10 +171,9 @@ zip_int64_t zipfilesource::handle(void *data, zip_uint64_t length, zip_source_cm
         // Only an archive left without members is removed; it is never written that way.
         return fail(ZIP_ER_REMOVE, EPERM);
     case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(
-            ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR,
-            ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL, ZIP_SOURCE_SUPPORTS,
-            ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_COMMIT_WRITE,
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+            ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SEEK, ZIP_SOURCE_TELL,
+            ZIP_SOURCE_SUPPORTS, ZIP_SOURCE_BEGIN_WRITE, ZIP_SOURCE_WRITE, ZIP_SOURCE_COMMIT_WRITE,
             ZIP_SOURCE_ROLLBACK_WRITE, ZIP_SOURCE_SEEK_WRITE, ZIP_SOURCE_TELL_WRITE,
             ZIP_SOURCE_REMOVE, -1);
     default:

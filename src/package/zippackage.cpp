@@ -27,7 +27,7 @@ QList<zipmember> zipmembers(const filecollection &files, const QList<qsizetype> 
     members.reserve(chosen.size());
     for (qsizetype i : chosen) {
         const tbestand &entry = files.files.at(i).entry;
-        members.append({entry.path, entry.membername});
+        members.append({ entry.path, entry.membername });
     }
     return members;
 }

@@ -12,7 +12,8 @@
 #include <cstdlib>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // The best compression: documents are a part of a guide's bytes, so this costs little time and
 // keeps the archive below the zip tool's, which also squeezes a little out of pictures.
@@ -60,21 +61,18 @@ bool issafemembername(const QString &name)
 
 bool isstoredkind(const QString &name)
 {
-    static const QSet<QString> compressed{
-        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
-        QStringLiteral("gif"),  QStringLiteral("webp"), QStringLiteral("jp2"),
-        QStringLiteral("heic"), QStringLiteral("mp3"),  QStringLiteral("mp4"),
-        QStringLiteral("m4a"),  QStringLiteral("m4v"),  QStringLiteral("aac"),
-        QStringLiteral("ogg"),  QStringLiteral("oga"),  QStringLiteral("ogv"),
-        QStringLiteral("opus"), QStringLiteral("flac"), QStringLiteral("wma"),
-        QStringLiteral("wmv"),  QStringLiteral("avi"),  QStringLiteral("mov"),
-        QStringLiteral("mkv"),  QStringLiteral("webm"), QStringLiteral("mpg"),
-        QStringLiteral("mpeg"), QStringLiteral("zip"),  QStringLiteral("gz"),
-        QStringLiteral("tgz"),  QStringLiteral("bz2"),  QStringLiteral("xz"),
-        QStringLiteral("7z"),   QStringLiteral("rar"),  QStringLiteral("jar"),
-        QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx"),
-        QStringLiteral("odt"),  QStringLiteral("ods"),  QStringLiteral("odp"),
-        QStringLiteral("epub")};
+    static const QSet<QString> compressed { QStringLiteral("jpg"), QStringLiteral("jpeg"),
+        QStringLiteral("png"), QStringLiteral("gif"), QStringLiteral("webp"), QStringLiteral("jp2"),
+        QStringLiteral("heic"), QStringLiteral("mp3"), QStringLiteral("mp4"), QStringLiteral("m4a"),
+        QStringLiteral("m4v"), QStringLiteral("aac"), QStringLiteral("ogg"), QStringLiteral("oga"),
+        QStringLiteral("ogv"), QStringLiteral("opus"), QStringLiteral("flac"),
+        QStringLiteral("wma"), QStringLiteral("wmv"), QStringLiteral("avi"), QStringLiteral("mov"),
+        QStringLiteral("mkv"), QStringLiteral("webm"), QStringLiteral("mpg"),
+        QStringLiteral("mpeg"), QStringLiteral("zip"), QStringLiteral("gz"), QStringLiteral("tgz"),
+        QStringLiteral("bz2"), QStringLiteral("xz"), QStringLiteral("7z"), QStringLiteral("rar"),
+        QStringLiteral("jar"), QStringLiteral("docx"), QStringLiteral("xlsx"),
+        QStringLiteral("pptx"), QStringLiteral("odt"), QStringLiteral("ods"), QStringLiteral("odp"),
+        QStringLiteral("epub") };
     return compressed.contains(QFileInfo(name).suffix().toLower());
 }
 
@@ -83,8 +81,8 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
     zipwriteresult result;
     for (const zipmember &m : members) {
         if (!issafemembername(m.name)) {
-            result.error = cannotwrite(archivepath,
-                                       QStringLiteral("de naam %1 valt buiten het archief").arg(m.name));
+            result.error = cannotwrite(
+                archivepath, QStringLiteral("de naam %1 valt buiten het archief").arg(m.name));
             return result;
         }
     }
@@ -149,8 +147,7 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
         }
         const bool store = isstoredkind(m.name);
         if (zip_set_file_compression(archive, zip_uint64_t(index),
-                                     store ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
-                                     store ? 0 : deflatelevel)
+                store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : deflatelevel)
             != 0)
             return fail(ziperror(archive));
     }

@@ -4,15 +4,13 @@
 #include <QString>
 
 // One file to put into an archive: where it is and its member name ('/' separated).
-struct zipmember
-{
+struct zipmember {
     QString path;
     QString name;
 };
 
 // What writing an archive did: how many members it wrote, or why it wrote nothing.
-struct zipwriteresult
-{
+struct zipwriteresult {
     int count = 0;
     QString error;
 

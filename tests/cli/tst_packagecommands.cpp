@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+namespace
+{
 
 struct run {
     int exitcode = -1;
@@ -29,7 +30,10 @@ run runprogram(const QString &program, const QStringList &args)
     return r;
 }
 
-run routello(const QStringList &args) { return runprogram(QStringLiteral(ROUTELLO_CLI), args); }
+run routello(const QStringList &args)
+{
+    return runprogram(QStringLiteral(ROUTELLO_CLI), args);
+}
 
 QString stamp(const QString &path)
 {
@@ -69,16 +73,16 @@ private slots:
     // One line per entry in collection order, options after the file as well as before it.
     void files()
     {
-        const QString expected = QStringList{
-            "Les 1.RTO\tLes 1.RTO\t\t" + QString::number(QFileInfo(m_guide).size()) + "\t"
-                + stamp(m_guide) + "\t1",
+        const QString expected = QStringList { "Les 1.RTO\tLes 1.RTO\t\t"
+                + QString::number(QFileInfo(m_guide).size()) + "\t" + stamp(m_guide) + "\t1",
             "Plaatjes\\Één foto.JPG\tÉén foto.JPG\tPlaatjes\\\t2048\t"
                 + stamp(at("les/plaatjes/één foto.jpg")) + "\t1",
             at("data/b.doc") + "\tb.doc\t..\\data\\\t4\t" + stamp(at("data/b.doc")) + "\t0",
-            "zeta.rvf\tzeta.rvf\t\t3\t" + stamp(at("les/zeta.rvf")) + "\t1",
-            ""}.join(u'\n');
-        for (const QStringList &args : {QStringList{"files", "--ini", at("basis/guide.INI"), m_guide},
-                                        QStringList{"files", m_guide, "--ini", at("basis/guide.INI")}}) {
+            "zeta.rvf\tzeta.rvf\t\t3\t" + stamp(at("les/zeta.rvf")) + "\t1", "" }
+                                     .join(u'\n');
+        for (const QStringList &args :
+            { QStringList { "files", "--ini", at("basis/guide.INI"), m_guide },
+                QStringList { "files", m_guide, "--ini", at("basis/guide.INI") } }) {
             const run r = routello(args);
             QCOMPARE(r.exitcode, 0);
             QCOMPARE(QString::fromUtf8(r.out), expected);
@@ -91,7 +95,7 @@ private slots:
         auto doc = emptyguide();
         additem(*doc, doc->root, "Grafiek", kindcurvix)->curvixini = "weg.ini";
         QVERIFY(saveguideat(*doc, at("les/fout.rto")));
-        const run r = routello({"files", at("les/fout.rto")});
+        const run r = routello({ "files", at("les/fout.rto") });
         QCOMPARE(r.exitcode, 1);
         QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains("weg.ini"), r.err.constData());
@@ -102,26 +106,26 @@ private slots:
     void pack()
     {
         const QString archive = at("les/les 1.zip");
-        run r = routello({"pack", m_guide, "--ini", at("basis/guide.INI")});
+        run r = routello({ "pack", m_guide, "--ini", at("basis/guide.INI") });
         QCOMPARE(r.exitcode, 0);
         QCOMPARE(r.out, QByteArray("Aantal gezipte bestanden 3\n"));
-        QCOMPARE(runprogram("unzip", {"-tq", archive}).exitcode, 0);
-        QCOMPARE(runprogram("unzip", {"-Z1", archive}).out,
-                 QByteArray("Les 1.RTO\nplaatjes/één foto.jpg\nzeta.rvf\n"));
+        QCOMPARE(runprogram("unzip", { "-tq", archive }).exitcode, 0);
+        QCOMPARE(runprogram("unzip", { "-Z1", archive }).out,
+            QByteArray("Les 1.RTO\nplaatjes/één foto.jpg\nzeta.rvf\n"));
 
-        r = routello({"pack", "--all", m_guide});
+        r = routello({ "pack", "--all", m_guide });
         QCOMPARE(r.exitcode, 0);
         QCOMPARE(r.out, QByteArray("Aantal gezipte bestanden 4\n"));
-        QCOMPARE(runprogram("unzip", {"-tq", archive}).exitcode, 0);
-        QVERIFY(runprogram("unzip", {"-Z1", archive}).out.contains(
-            ("_buiten" + at("data/b.doc") + "\n").toUtf8()));
+        QCOMPARE(runprogram("unzip", { "-tq", archive }).exitcode, 0);
+        QVERIFY(runprogram("unzip", { "-Z1", archive })
+                    .out.contains(("_buiten" + at("data/b.doc") + "\n").toUtf8()));
     }
 
     // The file check first: its problem lines on stdout, exit 1, nothing written.
     void packStopsOnProblems()
     {
         QVERIFY(QFile::remove(at("les/zeta.rvf")));
-        const run r = routello({"pack", m_guide});
+        const run r = routello({ "pack", m_guide });
         QCOMPARE(r.exitcode, 1);
         QCOMPARE(r.out, (m_guide + "  Zeta     zeta.rvf\n").toUtf8());
         QVERIFY(!QFileInfo::exists(at("les/les 1.zip")));
@@ -132,7 +136,7 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("text");
         QTest::newRow("defaults") << QStringList() << "Plaatje\nBoven\nZeta\n";
-        QTest::newRow("files") << QStringList{"--parts", "bestanden"}
+        QTest::newRow("files") << QStringList { "--parts", "bestanden" }
                                << "Plaatje\nPlaatje Pictures and sound Plaatjes\\Één foto.JPG\n"
                                   "Boven\nBoven Associaties(starten via file) @\n"
                                   "Zeta\nZeta Pictures and sound zeta.rvf\n";
@@ -142,10 +146,11 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QString, text);
         text.replace(u'@', at("data/b.doc"));
-        const run r = routello(QStringList{"overview", m_guide} + options);
+        const run r = routello(QStringList { "overview", m_guide } + options);
         QCOMPARE(r.exitcode, 0);
         QCOMPARE(QString::fromUtf8(r.out), text);
-        const run html = routello(QStringList{"overview", "--html"} + options + QStringList{m_guide});
+        const run html
+            = routello(QStringList { "overview", "--html" } + options + QStringList { m_guide });
         QCOMPARE(html.exitcode, 0);
         QVERIFY(html.out.contains("<html") && html.out.contains("Zeta"));
     }
@@ -153,12 +158,13 @@ private slots:
     void usage_data()
     {
         QTest::addColumn<QStringList>("args");
-        QTest::newRow("files no guide") << QStringList{"files"};
-        QTest::newRow("files two") << QStringList{"files", "a.rto", "b.rto"};
-        QTest::newRow("files ini without value") << QStringList{"files", "a.rto", "--ini"};
-        QTest::newRow("pack unknown option") << QStringList{"pack", "--alles", "a.rto"};
-        QTest::newRow("overview --all") << QStringList{"overview", "--all", "a.rto"};
-        QTest::newRow("overview bad part") << QStringList{"overview", "--parts", "tekst", "a.rto"};
+        QTest::newRow("files no guide") << QStringList { "files" };
+        QTest::newRow("files two") << QStringList { "files", "a.rto", "b.rto" };
+        QTest::newRow("files ini without value") << QStringList { "files", "a.rto", "--ini" };
+        QTest::newRow("pack unknown option") << QStringList { "pack", "--alles", "a.rto" };
+        QTest::newRow("overview --all") << QStringList { "overview", "--all", "a.rto" };
+        QTest::newRow("overview bad part")
+            << QStringList { "overview", "--parts", "tekst", "a.rto" };
     }
     void usage()
     {

@@ -40,10 +40,9 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        for (const char *f : {"les/plaatjes/a.jpg", "les/doc.nmr", "les/ontop.rvf",
-                              "les/les.nmt", "les/inst.ini", "les/kaart.map", "data/b.doc",
-                              "les/één en twee.rvf", "les/prog.sh", "les/extra.txt",
-                              "les/gelinkt.rto", "les/.verborgen"})
+        for (const char *f : { "les/plaatjes/a.jpg", "les/doc.nmr", "les/ontop.rvf", "les/les.nmt",
+                 "les/inst.ini", "les/kaart.map", "data/b.doc", "les/één en twee.rvf",
+                 "les/prog.sh", "les/extra.txt", "les/gelinkt.rto", "les/.verborgen" })
             QVERIFY(makefile(at(f)));
     }
 
@@ -83,9 +82,9 @@ private slots:
         QCOMPARE(list.files.first().entry.relfolder, QString());
         QCOMPARE(list.files.first().entry.membername, QStringLiteral("Gids.rto"));
         QCOMPARE(keys(list),
-                 QStringList({"doc.nmr", "ontop.rvf", "les.nmt", "INST.INI", "Plaatjes\\A.JPG",
-                              "doc.nmr", "kaart.map", "extra.txt", "prog.sh",
-                              "gelinkt.rto", "één en twee.rvf"}));
+            QStringList(
+                { "doc.nmr", "ontop.rvf", "les.nmt", "INST.INI", "Plaatjes\\A.JPG", "doc.nmr",
+                    "kaart.map", "extra.txt", "prog.sh", "gelinkt.rto", "één en twee.rvf" }));
 
         const tbestand &picture = list.files.at(5).entry;
         QCOMPARE(picture.name, QStringLiteral("A.JPG"));
@@ -105,13 +104,20 @@ private slots:
         QTest::addColumn<QString>("relfolder");
         QTest::addColumn<QString>("member"); // "@" stands for the folder without its first '/'
         QTest::addColumn<bool>("ticked");
-        QTest::newRow("beside") << "doc.nmr" << "" << "doc.nmr" << true;
-        QTest::newRow("sub relative") << "plaatjes\\a.jpg" << "plaatjes\\" << "plaatjes/a.jpg" << true;
-        QTest::newRow("sub absolute") << "@/les/plaatjes/a.jpg" << "plaatjes\\" << "plaatjes/a.jpg"
-                                      << true;
-        QTest::newRow("above absolute") << "@/data/b.doc" << "..\\data\\" << "_buiten/@/data/b.doc"
-                                        << false;
-        QTest::newRow("folded") << "plaatjes\\..\\..\\data\\b.doc" << "plaatjes\\..\\..\\data\\"
+        QTest::newRow("beside") << "doc.nmr"
+                                << ""
+                                << "doc.nmr" << true;
+        QTest::newRow("sub relative") << "plaatjes\\a.jpg"
+                                      << "plaatjes\\"
+                                      << "plaatjes/a.jpg" << true;
+        QTest::newRow("sub absolute") << "@/les/plaatjes/a.jpg"
+                                      << "plaatjes\\"
+                                      << "plaatjes/a.jpg" << true;
+        QTest::newRow("above absolute") << "@/data/b.doc"
+                                        << "..\\data\\"
+                                        << "_buiten/@/data/b.doc" << false;
+        QTest::newRow("folded") << "plaatjes\\..\\..\\data\\b.doc"
+                                << "plaatjes\\..\\..\\data\\"
                                 << "_buiten/@/data/b.doc" << false;
     }
     void foldersAndTicks()
@@ -123,7 +129,8 @@ private slots:
         const QString root = m_dir->path();
         stored.replace(u'@', root);
         member.replace(u'@', root.mid(1));
-        const filecollection list = collectone(kindmedia, [&](tstarter &i) { i.mediafile = stored; });
+        const filecollection list
+            = collectone(kindmedia, [&](tstarter &i) { i.mediafile = stored; });
         QVERIFY2(!list.failed(), qPrintable(list.error));
         QCOMPARE(list.files.size(), 2);
         const tbestand &entry = list.files.at(1).entry;
@@ -166,7 +173,7 @@ private slots:
         const filecollection found
             = collectone(kindcurvix, [](tstarter &i) { i.curvixini = "inst.ini"; });
         QVERIFY2(!found.failed(), qPrintable(found.error));
-        QCOMPARE(keys(found), QStringList{"inst.ini"});
+        QCOMPARE(keys(found), QStringList { "inst.ini" });
     }
 };
 

@@ -4,11 +4,12 @@
 #include "richtext/editorstylesheet.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QTest>
 
-namespace {
+namespace
+{
 
 QByteArray rtf(const QByteArray &text)
 {
@@ -24,7 +25,7 @@ QStringList lines(const overviewresult &overview)
             out.append(QString::number(e.textstyle) + u'|' + e.text);
         } else {
             QTextDocument doc;
-            writeoverview({e}, richtext::editorstylesheet::rvfwindow(), &doc);
+            writeoverview({ e }, richtext::editorstylesheet::rvfwindow(), &doc);
             out.append(QStringLiteral("doc|") + doc.toPlainText());
         }
     }
@@ -56,8 +57,8 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("numora all") << qint32(kindnumora) << "K NUMORA d o l i";
         QTest::newRow("curvix some") << qint32(kindcurvix) << "K GC d l ";
-        QTest::newRow("association") << qint32(kindassociation)
-                                     << "K Associaties(starten via file) a";
+        QTest::newRow("association")
+            << qint32(kindassociation) << "K Associaties(starten via file) a";
         QTest::newRow("media") << qint32(kindmedia) << "K Pictures and sound m";
         QTest::newRow("extra") << qint32(kindextraprogram) << "K Extra programma pd";
         QTest::newRow("breinix") << qint32(kindbreinix) << "K MINDMAP d o ";
@@ -78,9 +79,9 @@ private slots:
         i->associationfile = "a", i->mediafile = "m", i->extraprogram = "p", i->extradocument = "d";
         i->breinixdocument = "d", i->breinixontop = "o", i->lectoroontop = "o";
         i->atlarodocument = "d", i->linkedguide = "g.rto";
-        const overviewoptions options{false, true, false, false};
+        const overviewoptions options { false, true, false, false };
         const QStringList got = lines(buildoverview(*doc, options, m_dir->path()));
-        QCOMPARE(got, line.isEmpty() ? QStringList{"2|K"} : QStringList({"2|K", "0|" + line}));
+        QCOMPARE(got, line.isEmpty() ? QStringList { "2|K" } : QStringList({ "2|K", "0|" + line }));
     }
 
     // Only "Tekstvenster": every caption and item text in tree order (a text marked as RVF
@@ -98,9 +99,9 @@ private slots:
         additem(*doc, doc->root, "C", kindnone);
         QVERIFY(makefile(at("ontop.rtf"), 0, rtf("Bovenop")));
         QVERIFY(saveguideat(*doc, at("g.rto")));
-        const overviewoptions options{true, false, false, false};
+        const overviewoptions options { true, false, false, false };
         QCOMPARE(lines(buildoverview(*doc, options, "/")),
-                 QStringList({"2|A", "doc|Tekst van A", "2|B", "doc|Tekst van B", "2|C"}));
+            QStringList({ "2|A", "doc|Tekst van A", "2|B", "doc|Tekst van B", "2|C" }));
     }
 
     // On-top texts: the label of each kind to the blank, the absolute name, then the file's
@@ -120,7 +121,7 @@ private slots:
         QFETCH(qint32, kind);
         QFETCH(QString, label);
         auto doc = emptyguide();
-        for (const char *name : {"Boven\\Op.rtf", "weg.rtf"}) {
+        for (const char *name : { "Boven\\Op.rtf", "weg.rtf" }) {
             tstarter *i = additem(*doc, doc->root, "K", kind);
             i->numoraontop = i->curvixontop = i->breinixontop = i->lectoroontop = i->atlaroontop
                 = name;
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(saveguideat(*doc, at("g.rto")));
         const overviewoptions options; // the dialog's defaults
         QCOMPARE(lines(buildoverview(*doc, options, "/")),
-                 QStringList({"2|K", "1|" + label + at("boven/op.rtf"), "doc|Bovenop", "2|K"}));
+            QStringList({ "2|K", "1|" + label + at("boven/op.rtf"), "doc|Bovenop", "2|K" }));
     }
 
     // A guide item with an empty name hides its sub-items; a linked guide shows its name in
@@ -154,12 +155,11 @@ private slots:
         options.linkedguides = true;
         const QString twoname = at("sub/twee.rto").toUpper();
         QCOMPARE(lines(buildoverview(*top, options, "/")),
-                 QStringList({"2|Leeg", "2|Naar twee", "0|" + twoname, "2|In twee", "2|Terug",
-                              "0|" + at("een.rto").toUpper(), "2|Zelf", "0|" + twoname,
-                              "2|Onder link"}));
+            QStringList({ "2|Leeg", "2|Naar twee", "0|" + twoname, "2|In twee", "2|Terug",
+                "0|" + at("een.rto").toUpper(), "2|Zelf", "0|" + twoname, "2|Onder link" }));
         options.linkedguides = false;
         QCOMPARE(lines(buildoverview(*top, options, "/")),
-                 QStringList({"2|Leeg", "2|Naar twee", "2|Onder link"}));
+            QStringList({ "2|Leeg", "2|Naar twee", "2|Onder link" }));
     }
 
     // The rich text: each paragraph in its text style of the RVF editor window's sheet, the
@@ -168,7 +168,7 @@ private slots:
     {
         const auto sheet = richtext::editorstylesheet::rvfwindow();
         QList<overviewentry> entries;
-        for (int style : {2, 0, 1}) {
+        for (int style : { 2, 0, 1 }) {
             overviewentry e;
             e.textstyle = style;
             e.text = QStringLiteral("stijl %1").arg(style);
@@ -178,7 +178,7 @@ private slots:
         writeoverview(entries, sheet, &doc);
         QCOMPARE(doc.blockCount(), 3);
         QTextBlock block = doc.firstBlock();
-        for (int style : {2, 0, 1}) {
+        for (int style : { 2, 0, 1 }) {
             QCOMPARE(block.text(), QStringLiteral("stijl %1").arg(style));
             const QTextCharFormat got = block.begin().fragment().charFormat();
             const QTextCharFormat want = sheet.charformat(style);

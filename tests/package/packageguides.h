@@ -23,8 +23,7 @@ inline std::unique_ptr<tstartplanning> emptyguide()
 }
 
 // A new item of `kind` under `parent`.
-inline tstarter *additem(tstartplanning &doc, tstarter *parent, const QString &caption,
-                         qint32 kind)
+inline tstarter *additem(tstartplanning &doc, tstarter *parent, const QString &caption, qint32 kind)
 {
     tstarter *item = doc.newitem();
     item->caption = caption;

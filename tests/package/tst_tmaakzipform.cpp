@@ -1,10 +1,10 @@
-#include "packageguides.h"
 #include "model/filecollection.h"
+#include "model/settings.h"
 #include "package/windows/packagemenu.h"
 #include "package/windows/tmaakzipform.h"
 #include "package/zippackage.h"
+#include "packageguides.h"
 #include "run/tform5.h"
-#include "model/settings.h"
 #include "widgets/messagedialog.h"
 
 #include <QApplication>
@@ -20,14 +20,16 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-namespace {
+namespace
+{
 
 QStringList members(const QString &archive)
 {
     QProcess p;
-    p.start("unzip", {"-Z1", archive});
+    p.start("unzip", { "-Z1", archive });
     p.waitForFinished();
-    QStringList names = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QStringList names
+        = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     names.sort();
     return names;
 }
@@ -35,7 +37,7 @@ QStringList members(const QString &archive)
 int unziptest(const QString &archive)
 {
     QProcess p;
-    p.start("unzip", {"-tq", archive});
+    p.start("unzip", { "-tq", archive });
     p.waitForFinished();
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
@@ -61,8 +63,7 @@ void clickcheckbox(QTreeWidget *list, QTreeWidgetItem *row)
 }
 
 // Calls `act` on the modal dialog of type T once it shows.
-template <typename T>
-void whenshown(const std::function<void(T *)> &act)
+template <typename T> void whenshown(const std::function<void(T *)> &act)
 {
     auto *timer = new QTimer;
     timer->setInterval(20);
@@ -97,7 +98,7 @@ class tst_tmaakzipform : public QObject
         additem(*m_guide, m_guide->root, "A", kindmedia)->mediafile = "Alfa.rvf";
         additem(*m_guide, m_guide->root, "P", kindmedia)->mediafile = "plaatjes\\a.jpg";
         additem(*m_guide, m_guide->root, "B", kindassociation)->associationfile = at("Data/b.doc");
-        for (const char *f : {"Les/zeta.rvf", "Les/Alfa.rvf", "Data/b.doc"})
+        for (const char *f : { "Les/zeta.rvf", "Les/Alfa.rvf", "Data/b.doc" })
             QVERIFY(makefile(at(f)));
         QVERIFY(makefile(at("Les/plaatjes/a.jpg"), 2048));
         QVERIFY(saveguideat(*m_guide, at("Les/Guide1.RTO")));
@@ -124,19 +125,25 @@ private slots:
         form.fill(files, archivename(m_guide->fullpath));
         QTreeWidget *list = form.ListView1();
         QCOMPARE(form.Label1()->text(),
-                 QStringLiteral("Het Zip bestand %1 zal worden aangemaakt.").arg(at("Les/guide1.zip")));
-        QCOMPARE(column(list, 0), QStringList({"a.jpg", "Alfa.rvf", "b.doc", "Guide1.RTO", "zeta.rvf"}));
-        const QString outside = "..\\Data\\  \u2192 _buiten" + QDir::toNativeSeparators(at("Data/")).replace(u'/', u'\\');
-        QCOMPARE(column(list, 1), QStringList({"plaatjes\\", "", outside, "", ""}));
-        QCOMPARE(column(list, 3), QStringList({"2048", "10", "10", QString::number(QFileInfo(m_guide->fullpath).size()), "10"}));
+            QStringLiteral("Het Zip bestand %1 zal worden aangemaakt.").arg(at("Les/guide1.zip")));
+        QCOMPARE(column(list, 0),
+            QStringList({ "a.jpg", "Alfa.rvf", "b.doc", "Guide1.RTO", "zeta.rvf" }));
+        const QString outside = "..\\Data\\  \u2192 _buiten"
+            + QDir::toNativeSeparators(at("Data/")).replace(u'/', u'\\');
+        QCOMPARE(column(list, 1), QStringList({ "plaatjes\\", "", outside, "", "" }));
+        QCOMPARE(column(list, 3),
+            QStringList({ "2048", "10", "10", QString::number(QFileInfo(m_guide->fullpath).size()),
+                "10" }));
         QCOMPARE(list->topLevelItem(0)->text(2),
-                 QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
+            QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat));
         QList<Qt::CheckState> ticks;
         for (int r = 0; r < 5; ++r)
             ticks.append(list->topLevelItem(r)->checkState(0));
-        QCOMPARE(ticks, QList<Qt::CheckState>({Qt::Checked, Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Checked}));
-        const QStringList captions{"Bestand", "Pad", "Datum", "Omvang"};
-        const int widths[] = {164, 163, 80, 70};
+        QCOMPARE(ticks,
+            QList<Qt::CheckState>(
+                { Qt::Checked, Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Checked }));
+        const QStringList captions { "Bestand", "Pad", "Datum", "Omvang" };
+        const int widths[] = { 164, 163, 80, 70 };
         for (int c = 0; c < 4; ++c) {
             QCOMPARE(list->headerItem()->text(c), captions.at(c));
             // The date column grows only when the system's short date would be cut off.
@@ -170,7 +177,7 @@ private slots:
         // A click on the row and the space bar toggle too: tick the outside file.
         const QRect outsiderow = list->visualItemRect(list->topLevelItem(2));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          QPoint(list->columnWidth(0) / 2, outsiderow.center().y()));
+            QPoint(list->columnWidth(0) / 2, outsiderow.center().y()));
         QTest::keyClick(list, Qt::Key_Space);
         QCOMPARE(list->topLevelItem(2)->checkState(0), Qt::Checked);
         QTest::mouseClick(form.zipbutton(), Qt::LeftButton);
@@ -182,7 +189,8 @@ private slots:
         const QString archive = at("Les/guide1.zip");
         QCOMPARE(unziptest(archive), 0);
         const QString outside = "_buiten" + at("Data/b.doc");
-        QCOMPARE(members(archive), QStringList({"Alfa.rvf", "Guide1.RTO", outside, "plaatjes/a.jpg"}));
+        QCOMPARE(
+            members(archive), QStringList({ "Alfa.rvf", "Guide1.RTO", outside, "plaatjes/a.jpg" }));
 
         // Again with every row unticked but zeta: the old members stay.
         Tmaakzipform again;
@@ -219,8 +227,10 @@ private slots:
         QTest::addColumn<bool>("saved");
         QTest::addColumn<bool>("written");
         QTest::newRow("problems") << false << int(MessageDialog::Ok) << true << 0 << false << false;
-        QTest::newRow("cancelled") << true << int(MessageDialog::Cancel) << true << 1 << false << false;
-        QTest::newRow("save failed") << true << int(MessageDialog::Ok) << false << 1 << true << false;
+        QTest::newRow("cancelled")
+            << true << int(MessageDialog::Cancel) << true << 1 << false << false;
+        QTest::newRow("save failed")
+            << true << int(MessageDialog::Ok) << false << 1 << true << false;
         QTest::newRow("zipped") << true << int(MessageDialog::Ok) << true << 2 << true << true;
     }
     void command()
@@ -236,7 +246,10 @@ private slots:
         int lists = 0;
         zipcommandcalls calls;
         calls.checkfiles = [&] { return checkok; };
-        calls.saveguide = [&] { savecalled = true; return saveok; };
+        calls.saveguide = [&] {
+            savecalled = true;
+            return saveok;
+        };
         // The main window rebuilds the lists from its tree; here the saved guide's own do.
         auto reread = readguidefile(m_guide->fullpath);
         calls.buildlists = [&] {
@@ -254,8 +267,8 @@ private slots:
         QCOMPARE(MessageDialog::shown().size(), questions);
         if (questions > 0)
             QCOMPARE(MessageDialog::shown().first().text,
-                     QStringLiteral("De paden van de bestanden worden relatief gemaakt\n"
-                                    "en routello wordt op schijf bewaard. Doorgaan?"));
+                QStringLiteral("De paden van de bestanden worden relatief gemaakt\n"
+                               "en routello wordt op schijf bewaard. Doorgaan?"));
         QCOMPARE(savecalled, saved);
         QCOMPARE(dialogshown, written);
         QCOMPARE(QFileInfo::exists(at("Les/guide1.zip")), written);
@@ -263,7 +276,7 @@ private slots:
         QVERIFY(m_guide->root->children.isEmpty());
         if (written)
             QCOMPARE(members(at("Les/guide1.zip")),
-                     QStringList({"Alfa.rvf", "Guide1.RTO", "plaatjes/a.jpg", "zeta.rvf"}));
+                QStringList({ "Alfa.rvf", "Guide1.RTO", "plaatjes/a.jpg", "zeta.rvf" }));
     }
 
     // The check as the zip command runs it: problems fill the results window and stop the
@@ -274,14 +287,14 @@ private slots:
         TForm5 results;
         additem(*m_guide, m_guide->root, "Weg", kindmedia)->mediafile = "weg.jpg";
         const QList<tstarter *> items = m_guide->root->children;
-        QVERIFY(!filecheckforzip(nullptr, *m_guide, settings(), results,
-                                 [&] { m_guide->root->children = items; }));
+        QVERIFY(!filecheckforzip(
+            nullptr, *m_guide, settings(), results, [&] { m_guide->root->children = items; }));
         QVERIFY(m_guide->root->children.isEmpty());
         QVERIFY(results.isVisible());
         QVERIFY(results.lines().join(u'\n').contains(QLatin1String("weg.jpg")));
         results.hide();
         QVERIFY(filecheckforzip(nullptr, *m_guide, settings(), results,
-                                [&] { m_guide->root->children = items.mid(0, 4); }));
+            [&] { m_guide->root->children = items.mid(0, 4); }));
         QVERIFY(!results.isVisible());
         QVERIFY(MessageDialog::shown().isEmpty());
     }

@@ -1,6 +1,6 @@
-#include "packageguides.h"
 #include "package/windows/packagemenu.h"
 #include "package/windows/toverzichtform.h"
+#include "packageguides.h"
 #include "textedit/richtextedit.h"
 #include "textedit/richtextpanel.h"
 #include "textedit/trichviewform.h"
@@ -14,7 +14,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
-namespace {
+namespace
+{
 
 // A click on a check box's indicator, where a user aims.
 void clickbox(QCheckBox *box)
@@ -23,8 +24,7 @@ void clickbox(QCheckBox *box)
 }
 
 // Calls `act` on the first top-level window of type T once it shows.
-template <typename T>
-void whenshown(const std::function<void(T *)> &act)
+template <typename T> void whenshown(const std::function<void(T *)> &act)
 {
     auto *timer = new QTimer;
     timer->setInterval(20);
@@ -107,7 +107,8 @@ private slots:
         QVERIFY(MessageDialog::shown().isEmpty());
         QVERIFY(guide->root->children.isEmpty());
         if (qEnvironmentVariableIsSet("OVERVIEW_SCREENSHOT"))
-            QFile::copy(m_dir->filePath("overzicht.png"), qEnvironmentVariable("OVERVIEW_SCREENSHOT"));
+            QFile::copy(
+                m_dir->filePath("overzicht.png"), qEnvironmentVariable("OVERVIEW_SCREENSHOT"));
     }
 
     void cancelShowsNothing()
@@ -115,9 +116,8 @@ private slots:
         auto guide = emptyguide();
         additem(*guide, guide->root, "A", kindnone);
         bool built = false;
-        whenshown<Toverzichtform>([](Toverzichtform *form) {
-            QTest::mouseClick(form->cancelbutton(), Qt::LeftButton);
-        });
+        whenshown<Toverzichtform>(
+            [](Toverzichtform *form) { QTest::mouseClick(form->cancelbutton(), Qt::LeftButton); });
         OverzichtmakenClick(nullptr, *guide, [&] { built = true; });
         QVERIFY(!built);
     }

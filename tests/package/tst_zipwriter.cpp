@@ -1,12 +1,18 @@
-#include "packageguides.h"
 #include "package/zippackage.h"
 #include "package/zipwriter.h"
+#include "packageguides.h"
 
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace
+{
 
 struct tool {
     int exitcode = -1;
@@ -27,8 +33,8 @@ tool run(const QString &program, const QStringList &args)
 // The members of an archive as unzip lists them, sorted.
 QStringList members(const QString &archive)
 {
-    QStringList names = QString::fromUtf8(run("unzip", {"-Z1", archive}).out)
-                            .split(u'\n', Qt::SkipEmptyParts);
+    QStringList names
+        = QString::fromUtf8(run("unzip", { "-Z1", archive }).out).split(u'\n', Qt::SkipEmptyParts);
     names.sort();
     return names;
 }
@@ -36,13 +42,13 @@ QStringList members(const QString &archive)
 // A member's bytes as unzip extracts them.
 QByteArray member(const QString &archive, const QString &name)
 {
-    return run("unzip", {"-p", archive, name}).out;
+    return run("unzip", { "-p", archive, name }).out;
 }
 
 // "Stored" or "Defl:N" for a member, from unzip's verbose list.
 QString method(const QString &archive, const QString &name)
 {
-    for (const QByteArray &line : run("unzip", {"-v", archive}).out.split('\n')) {
+    for (const QByteArray &line : run("unzip", { "-v", archive }).out.split('\n')) {
         const QString text = QString::fromUtf8(line);
         const QStringList cols = text.simplified().split(u' ');
         if (cols.size() >= 8 && text.endsWith(QStringLiteral("  ") + name))
@@ -76,14 +82,14 @@ private slots:
         QVERIFY(makefile(at("g/tekst.rvf"), 5000));
         QVERIFY(makefile(at("g/plaatjes/Foto één.JPG"), 5000));
         const QString archive = at("g/gids.zip");
-        const zipwriteresult r = writezip(
-            archive, {{at("g/tekst.rvf"), "tekst.rvf"},
-                      {at("g/plaatjes/Foto één.JPG"), "plaatjes/Foto één.JPG"},
-                      {at("g/tekst.rvf"), "tekst.rvf"}});
+        const zipwriteresult r = writezip(archive,
+            { { at("g/tekst.rvf"), "tekst.rvf" },
+                { at("g/plaatjes/Foto één.JPG"), "plaatjes/Foto één.JPG" },
+                { at("g/tekst.rvf"), "tekst.rvf" } });
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.count, 2);
-        QCOMPARE(run("unzip", {"-tq", archive}).exitcode, 0);
-        QCOMPARE(members(archive), QStringList({"plaatjes/Foto één.JPG", "tekst.rvf"}));
+        QCOMPARE(run("unzip", { "-tq", archive }).exitcode, 0);
+        QCOMPARE(members(archive), QStringList({ "plaatjes/Foto één.JPG", "tekst.rvf" }));
         QCOMPARE(member(archive, "tekst.rvf"), QByteArray(5000, 'x'));
         QCOMPARE(method(archive, "plaatjes/Foto één.JPG"), QStringLiteral("Stored"));
         QVERIFY(method(archive, "tekst.rvf").startsWith(QLatin1String("Defl")));
@@ -95,15 +101,15 @@ private slots:
         const QString archive = at("g/gids.zip");
         QVERIFY(makefile(at("g/a.txt"), 0, "oud a"));
         QVERIFY(makefile(at("g/b.txt"), 0, "oud b"));
-        QVERIFY(writezip(archive, {{at("g/a.txt"), "a.txt"}, {at("g/b.txt"), "b.txt"}}).ok());
+        QVERIFY(writezip(archive, { { at("g/a.txt"), "a.txt" }, { at("g/b.txt"), "b.txt" } }).ok());
         QVERIFY(makefile(at("g/a.txt"), 0, "nieuwe a"));
         QVERIFY(makefile(at("g/c.txt"), 0, "c"));
         const zipwriteresult r
-            = writezip(archive, {{at("g/a.txt"), "a.txt"}, {at("g/c.txt"), "c.txt"}});
+            = writezip(archive, { { at("g/a.txt"), "a.txt" }, { at("g/c.txt"), "c.txt" } });
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.count, 2);
-        QCOMPARE(run("unzip", {"-tq", archive}).exitcode, 0);
-        QCOMPARE(members(archive), QStringList({"a.txt", "b.txt", "c.txt"}));
+        QCOMPARE(run("unzip", { "-tq", archive }).exitcode, 0);
+        QCOMPARE(members(archive), QStringList({ "a.txt", "b.txt", "c.txt" }));
         QCOMPARE(member(archive, "a.txt"), QByteArray("nieuwe a"));
         QCOMPARE(member(archive, "b.txt"), QByteArray("oud b"));
     }
@@ -115,11 +121,21 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("mentions");
-        QTest::newRow("missing file") << "g/weg.txt" << "weg.txt" << "weg.txt";
-        QTest::newRow("folder") << "g/map" << "map" << "map";
-        QTest::newRow("climbs out") << "g/a.txt" << "../a.txt" << "../a.txt";
-        QTest::newRow("rooted") << "g/a.txt" << "/etc/a.txt" << "/etc/a.txt";
-        QTest::newRow("drive") << "g/a.txt" << "C:/a.txt" << "C:/a.txt";
+        QTest::newRow("missing file") << "g/weg.txt"
+                                      << "weg.txt"
+                                      << "weg.txt";
+        QTest::newRow("folder") << "g/map"
+                                << "map"
+                                << "map";
+        QTest::newRow("climbs out") << "g/a.txt"
+                                    << "../a.txt"
+                                    << "../a.txt";
+        QTest::newRow("rooted") << "g/a.txt"
+                                << "/etc/a.txt"
+                                << "/etc/a.txt";
+        QTest::newRow("drive") << "g/a.txt"
+                               << "C:/a.txt"
+                               << "C:/a.txt";
     }
     void failureKeepsOldArchive()
     {
@@ -129,19 +145,55 @@ private slots:
         const QString archive = at("g/gids.zip");
         QVERIFY(makefile(at("g/a.txt"), 0, "a"));
         QVERIFY(QDir().mkpath(at("g/map")));
-        QVERIFY(writezip(archive, {{at("g/a.txt"), "a.txt"}}).ok());
+        QVERIFY(writezip(archive, { { at("g/a.txt"), "a.txt" } }).ok());
         QFile old(archive);
         QVERIFY(old.open(QIODevice::ReadOnly));
         const QByteArray oldbytes = old.readAll();
         old.close();
         QVERIFY(makefile(at("g/b.txt"), 0, "b"));
         const zipwriteresult r
-            = writezip(archive, {{at("g/b.txt"), "b.txt"}, {at(path), name}});
+            = writezip(archive, { { at("g/b.txt"), "b.txt" }, { at(path), name } });
         QVERIFY(!r.ok());
         QVERIFY2(r.error.contains(archive) && r.error.contains(mentions), qPrintable(r.error));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), oldbytes);
-        QCOMPARE(QDir(at("g")).entryList(QDir::Files), QStringList({"a.txt", "b.txt", "gids.zip"}));
+        QCOMPARE(
+            QDir(at("g")).entryList(QDir::Files), QStringList({ "a.txt", "b.txt", "gids.zip" }));
+    }
+
+    // A disk that fills up midway (even root cannot pass the process's file size limit): the
+    // error names the archive and the reason, the old archive stays as it was, no temporary
+    // file is left.
+    void fullDisk()
+    {
+        const QString archive = at("g/gids.zip");
+        QVERIFY(makefile(at("g/a.txt"), 0, "a"));
+        QVERIFY(writezip(archive, {{at("g/a.txt"), "a.txt"}}).ok());
+        QFile old(archive);
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        const QByteArray oldbytes = old.readAll();
+        old.close();
+        QByteArray noise(3 << 20, Qt::Uninitialized);
+        for (char &c : noise)
+            c = char(QRandomGenerator::global()->bounded(256));
+        QVERIFY(makefile(at("g/foto.jpg"), 0, noise));
+
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit small{rlim_t(1 << 20), limit.rlim_max};
+        const auto oldhandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const zipwriteresult r = writezip(archive, {{at("g/foto.jpg"), "foto.jpg"}});
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, oldhandler);
+
+        QVERIFY(!r.ok());
+        QCOMPARE(r.count, 0);
+        QVERIFY2(r.error.contains(archive), qPrintable(r.error));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), oldbytes);
+        QCOMPARE(QDir(at("g")).entryList(QDir::Files),
+                 QStringList({"a.txt", "foto.jpg", "gids.zip"}));
     }
 
     // An old file by the archive's name that is no zip archive is not overwritten; a folder
@@ -150,14 +202,14 @@ private slots:
     {
         QVERIFY(makefile(at("ro/a.txt"), 0, "a"));
         QVERIFY(makefile(at("ro/gids.zip"), 0, "geen zip"));
-        zipwriteresult r = writezip(at("ro/gids.zip"), {{at("ro/a.txt"), "a.txt"}});
+        zipwriteresult r = writezip(at("ro/gids.zip"), { { at("ro/a.txt"), "a.txt" } });
         QVERIFY(!r.ok());
         QVERIFY2(r.error.contains(at("ro/gids.zip")), qPrintable(r.error));
         QCOMPARE(QFile(at("ro/gids.zip")).size(), qint64(8));
 
         QVERIFY(QFile::remove(at("ro/gids.zip")));
         QFile::setPermissions(at("ro"), QFile::ReadOwner | QFile::ExeOwner);
-        r = writezip(at("ro/gids.zip"), {{at("ro/a.txt"), "a.txt"}});
+        r = writezip(at("ro/gids.zip"), { { at("ro/a.txt"), "a.txt" } });
         QFile::setPermissions(at("ro"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (QFileInfo::exists(at("ro/gids.zip")))
             QSKIP("running with rights that ignore folder permissions");
@@ -170,9 +222,12 @@ private slots:
     {
         QTest::addColumn<QString>("guide");
         QTest::addColumn<QString>("archive");
-        QTest::newRow("windows-made") << "/home/Jan/Les/Guide1.RTO" << "/home/Jan/Les/guide1.zip";
-        QTest::newRow("two dots") << "/a/B.c/Les.Een.rto" << "/a/B.c/les.een.zip";
-        QTest::newRow("no extension") << "/a/Gids" << "/a/gids.zip";
+        QTest::newRow("windows-made") << "/home/Jan/Les/Guide1.RTO"
+                                      << "/home/Jan/Les/guide1.zip";
+        QTest::newRow("two dots") << "/a/B.c/Les.Een.rto"
+                                  << "/a/B.c/les.een.zip";
+        QTest::newRow("no extension") << "/a/Gids"
+                                      << "/a/gids.zip";
     }
     void archiveName()
     {

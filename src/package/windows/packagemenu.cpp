@@ -22,13 +22,15 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
-namespace {
+namespace
+{
 
 // The guide's item lists, built for one walk and emptied again however it ends.
 class itemlists
 {
 public:
-    itemlists(tstartplanning &guide, const std::function<void()> &build) : m_guide(guide)
+    itemlists(tstartplanning &guide, const std::function<void()> &build)
+        : m_guide(guide)
     {
         clearitemlists(m_guide.root);
         if (build)
@@ -45,7 +47,7 @@ private:
 } // namespace
 
 bool filecheckforzip(QWidget *parent, tstartplanning &guide, const tsettings &settings,
-                     TForm5 &results, const std::function<void()> &buildlists)
+    TForm5 &results, const std::function<void()> &buildlists)
 {
     filecheckresult result;
     {
@@ -72,8 +74,8 @@ void Zipbestandmaken1Click(QWidget *parent, tstartplanning &guide, const zipcomm
         return;
     const QString question = QStringLiteral("De paden van de bestanden worden relatief gemaakt\n"
                                             "en routello wordt op schijf bewaard. Doorgaan?");
-    if (MessageDialog::show(parent, MessageDialog::Information, question,
-                            MessageDialog::Ok | MessageDialog::Cancel)
+    if (MessageDialog::show(
+            parent, MessageDialog::Information, question, MessageDialog::Ok | MessageDialog::Cancel)
         != MessageDialog::Ok)
         return;
     if (!calls.saveguide() || guide.fullpath.isEmpty())
@@ -93,8 +95,8 @@ void Zipbestandmaken1Click(QWidget *parent, tstartplanning &guide, const zipcomm
     form.exec();
 }
 
-void OverzichtmakenClick(QWidget *parent, tstartplanning &guide,
-                         const std::function<void()> &buildlists)
+void OverzichtmakenClick(
+    QWidget *parent, tstartplanning &guide, const std::function<void()> &buildlists)
 {
     overviewoptions options;
     {
@@ -112,7 +114,7 @@ void OverzichtmakenClick(QWidget *parent, tstartplanning &guide,
         MessageDialog::show(parent, MessageDialog::Warning, warning, MessageDialog::Ok);
 
     // Made without arguments, so it never opens a file named on the command line.
-    Trichviewform window{QStringList(), parent};
+    Trichviewform window { QStringList(), parent };
     window.setAttribute(Qt::WA_DeleteOnClose, false);
     QTextDocument *doc = window.panel()->editor()->document();
     writeoverview(overview.entries, richtext::editorstylesheet::rvfwindow(), doc);

@@ -8,8 +8,7 @@ class tstartplanning;
 struct tsettings;
 
 // What "Zipbestand maken" asks of the main window.
-struct zipcommandcalls
-{
+struct zipcommandcalls {
     // Runs the file check as this command wants it (no "Geen fouten gevonden"), showing its
     // results window when it finds problems; true when it found none.
     std::function<bool()> checkfiles;
@@ -25,11 +24,11 @@ void Zipbestandmaken1Click(QWidget *parent, tstartplanning &guide, const zipcomm
 
 // "Overzicht maken": the options dialog, then the overview in a temporary RVF editor window,
 // shown modally. The caller commits the page first; `buildlists` as for the zip command.
-void OverzichtmakenClick(QWidget *parent, tstartplanning &guide,
-                         const std::function<void()> &buildlists);
+void OverzichtmakenClick(
+    QWidget *parent, tstartplanning &guide, const std::function<void()> &buildlists);
 
 // The file check as the zip command runs it, for zipcommandcalls::checkfiles: builds the item
 // lists, checks, empties them; shows the problems in `results` (modally) and any error or
 // warning in a message box. True when the check ran and found nothing.
 bool filecheckforzip(QWidget *parent, tstartplanning &guide, const tsettings &settings,
-                     TForm5 &results, const std::function<void()> &buildlists);
+    TForm5 &results, const std::function<void()> &buildlists);

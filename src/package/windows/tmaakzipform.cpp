@@ -14,7 +14,8 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int entryrole = Qt::UserRole;
 constexpr int datecolumnwidth = 80;
@@ -53,9 +54,9 @@ Tmaakzipform::Tmaakzipform(QWidget *parent)
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setColumnCount(4);
-    m_list->setHeaderLabels({QStringLiteral("Bestand"), QStringLiteral("Pad"),
-                             QStringLiteral("Datum"), QStringLiteral("Omvang")});
-    const int widths[] = {164, 163, datecolumnwidth, 70};
+    m_list->setHeaderLabels({ QStringLiteral("Bestand"), QStringLiteral("Pad"),
+        QStringLiteral("Datum"), QStringLiteral("Omvang") });
+    const int widths[] = { 164, 163, datecolumnwidth, 70 };
     for (int c = 0; c < 4; ++c)
         m_list->setColumnWidth(c, widths[c]);
     m_list->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
@@ -88,8 +89,8 @@ void Tmaakzipform::fill(const filecollection &files, const QString &archive)
         order.append(i);
     // By file name as the list view sorts its captions: without regard to case.
     std::stable_sort(order.begin(), order.end(), [&files](qsizetype a, qsizetype b) {
-        return QString::localeAwareCompare(files.files.at(a).entry.name.toLower(),
-                                           files.files.at(b).entry.name.toLower())
+        return QString::localeAwareCompare(
+                   files.files.at(a).entry.name.toLower(), files.files.at(b).entry.name.toLower())
             < 0;
     });
     const QLocale locale = QLocale::system();
@@ -141,8 +142,7 @@ void Tmaakzipform::OKBtnClick()
     const zipwriteresult written = writezip(m_archive, zipmembers(m_files, tickedentries()));
     if (written.ok())
         MessageDialog::show(this, MessageDialog::Information,
-                            QStringLiteral("Aantal gezipte bestanden %1").arg(written.count),
-                            MessageDialog::Ok);
+            QStringLiteral("Aantal gezipte bestanden %1").arg(written.count), MessageDialog::Ok);
     else
         MessageDialog::show(this, MessageDialog::Error, written.error, MessageDialog::Ok);
     accept();

@@ -30,7 +30,7 @@ Toverzichtform::Toverzichtform(QWidget *parent)
 
     auto *group = new QGroupBox(QStringLiteral("Opnemen in het overzicht"), this);
     auto *boxes = new QVBoxLayout(group);
-    for (QCheckBox *box : {m_itemtext, m_files, m_ontop, m_linked})
+    for (QCheckBox *box : { m_itemtext, m_files, m_ontop, m_linked })
         boxes->addWidget(box);
 
     m_ok->setObjectName(QStringLiteral("OKBtn"));

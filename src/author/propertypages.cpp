@@ -10,11 +10,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -141,9 +143,17 @@ PropertyPages::PropertyPages(QWidget *parent)
 
     addpage(QString()); // 10 "Einde"
 
+    // The pages scroll rather than push the item text off a small screen.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("pagescroll"));
+    scroll->setWidget(m_notebook);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setMinimumHeight(60);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_notebook, 1);
+    layout->addWidget(scroll, 1);
     layout->addWidget(m_ontop, 0, Qt::AlignTop);
     showkindpage(0);
 }
@@ -152,7 +162,10 @@ void PropertyPages::buildontopgroup()
 {
     m_ontop = new QGroupBox(QStringLiteral("Positie ontop tekst in %"), this);
     m_ontop->setObjectName(QStringLiteral("ontopgroup"));
-    auto *form = new QFormLayout(m_ontop);
+    // Two columns, so the group stays low enough for an 800 by 600 screen.
+    auto *form = new QGridLayout(m_ontop);
+    form->setVerticalSpacing(2);
+    int at = 0;
     const struct {
         const char *name;
         const char *label;
@@ -167,7 +180,9 @@ void PropertyPages::buildontopgroup()
         auto *spin = new QSpinBox(m_ontop);
         spin->setObjectName(QString::fromLatin1(s.name));
         spin->setRange(-1, INT_MAX);
-        form->addRow(QString::fromLatin1(s.label), spin);
+        form->addWidget(new QLabel(QString::fromLatin1(s.label), m_ontop), at / 2, (at % 2) * 2);
+        form->addWidget(spin, at / 2, (at % 2) * 2 + 1);
+        ++at;
         m_spins.append({ spin, s.field });
         connect(spin, &QSpinBox::valueChanged, this, [this, field = s.field](int value) {
             if (!canwrite())
@@ -179,7 +194,7 @@ void PropertyPages::buildontopgroup()
     m_showontop = new QCheckBox(QStringLiteral("Toon"), m_ontop);
     m_showontop->setObjectName(QStringLiteral("LMDCheckBox1"));
     m_showontop->setChecked(true);
-    form->addRow(m_showontop);
+    form->addWidget(m_showontop, 2, 0, 1, 4);
     connect(m_showontop, &QCheckBox::toggled, this, [this](bool checked) {
         if (!canwrite())
             return;

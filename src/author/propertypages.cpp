@@ -300,7 +300,13 @@ QComboBox *PropertyPages::addsections(
 
 void PropertyPages::showkindpage(int row)
 {
-    m_notebook->setCurrentIndex(row >= 0 && row < m_notebook->count() ? row : 0);
+    const int index = row >= 0 && row < m_notebook->count() ? row : 0;
+    // Only the shown page asks for room, so a short page leaves it to the item text.
+    for (int i = 0; i < m_notebook->count(); ++i)
+        m_notebook->widget(i)->setSizePolicy(QSizePolicy::Preferred,
+            i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    m_notebook->setCurrentIndex(index);
+    m_notebook->updateGeometry();
     m_ontop->setVisible(row == 1 || row == 2 || row == 7 || row == 9);
 }
 

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QProcess>
+
+#include "processrun.h"
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,29 +16,12 @@
 namespace
 {
 
-struct run {
-    int exitcode = -1;
-    QByteArray out, err;
-};
-
 run routello(const QStringList &args, const QString &workingfolder,
     const QString &program = QStringLiteral(ROUTELLO_CLI))
 {
-    QProcess p;
-    p.setWorkingDirectory(workingfolder);
-    p.start(program, args);
-    run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    if (p.exitStatus() == QProcess::NormalExit)
-        r.exitcode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return runprogram(program, args, workingfolder);
 }
+
 
 // A guide with the given top-level items (each filled by `adjust`) written to `path`.
 bool writeguide(const QString &path, const QStringList &captions,

@@ -2,33 +2,14 @@
 
 #include <QDateTime>
 #include <QProcess>
+
+#include "processrun.h"
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace
 {
 
-struct run {
-    int exitcode = -1;
-    QByteArray out, err;
-};
-
-run runprogram(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    if (p.exitStatus() == QProcess::NormalExit)
-        r.exitcode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
-}
 
 run routello(const QStringList &args)
 {

@@ -7,35 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include "processrun.h"
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace
 {
 
-struct run {
-    int exitcode = -1;
-    QByteArray out, err;
-};
-
 run routello(const QStringList &args, const QString &workingfolder = QString())
 {
-    QProcess p;
-    if (!workingfolder.isEmpty())
-        p.setWorkingDirectory(workingfolder);
-    p.start(QStringLiteral(ROUTELLO_CLI), args);
-    run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    if (p.exitStatus() == QProcess::NormalExit)
-        r.exitcode = p.exitCode();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return runprogram(QStringLiteral(ROUTELLO_CLI), args, workingfolder);
 }
+
 
 // A guide A(A1),B under `root` (a folder), its items naming files in every group: below the
 // guide's folder, beside it, on a Windows drive, on a network share and already relative.

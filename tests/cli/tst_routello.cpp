@@ -6,35 +6,19 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include "processrun.h"
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct run
-{
-    int exitcode = -1;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    QByteArray out, err;
-};
-
 run routello(const QStringList &args)
 {
-    QProcess p;
-    p.start(QStringLiteral(ROUTELLO_CLI), args);
-    run r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.exitcode = p.exitCode();
-    r.status = p.exitStatus();
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return runprogram(QStringLiteral(ROUTELLO_CLI), args);
 }
+
 
 QString writeguidein(const QTemporaryDir &dir, const QString &name, tstartplanning &doc)
 {

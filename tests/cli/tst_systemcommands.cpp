@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QProcess>
+
+#include "processrun.h"
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,20 +25,8 @@ struct result {
 result routello(const QStringList &args,
     const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
 {
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(ROUTELLO_CLI), args);
-    result r;
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    if (p.exitStatus() == QProcess::NormalExit)
-        r.exitcode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    const run r = runprogram(QStringLiteral(ROUTELLO_CLI), args, QString(), env);
+    return { r.exitcode, QString::fromUtf8(r.out), QString::fromUtf8(r.err) };
 }
 
 // `stat -c %a` of a file, as a user checks it.

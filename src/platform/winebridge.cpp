@@ -104,7 +104,7 @@ bool iswindowsprogram(const QString &path)
 
 QString findwine()
 {
-    for (const QString name : { QStringLiteral("wine"), QStringLiteral("wine64") }) {
+    for (const QString &name : { QStringLiteral("wine"), QStringLiteral("wine64") }) {
         const QString found = QStandardPaths::findExecutable(name);
         if (!found.isEmpty())
             return found;

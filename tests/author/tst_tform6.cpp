@@ -237,7 +237,7 @@ void tst_tform6::chosengroupsonly()
     QVERIFY(settings().bewaarrelatief);
     QVERIFY(!QFileInfo::exists(settingspath()));
     // Every node's item, nested ones too: the settings files only.
-    for (const QString &caption : { "A", "A1", "B" }) {
+    for (const char *caption : { "A", "A1", "B" }) {
         const tstarter *it = item(caption);
         QCOMPARE(it->curvixini, QStringLiteral("..\\ini\\curvix.ini"));
         QCOMPARE(it->numoradocument, m_root + "/gidsen/data/" + caption + ".sta");

@@ -14,7 +14,7 @@ namespace
 
 QString xdgfolder(const char *variable, const QString &fallback)
 {
-    // The specification ignores a relative value.
+    // The XDG Base Directory rules say a relative value is to be ignored.
     const QString set = qEnvironmentVariable(variable);
     if (!set.isEmpty() && QDir::isAbsolutePath(set))
         return QDir::cleanPath(set);

@@ -59,9 +59,9 @@ private slots:
         QFETCH(QString, expected);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        for (const QString &spec : files) {
-            const QString path = dir.filePath(spec.section(u'|', 0, 0));
-            const QDateTime when = spec.endsWith(QLatin1String("|new")) ? recent() : old();
+        for (const QString &entry : files) {
+            const QString path = dir.filePath(entry.section(u'|', 0, 0));
+            const QDateTime when = entry.endsWith(QLatin1String("|new")) ? recent() : old();
             if (path.endsWith(u'/')) {
                 QVERIFY(QDir().mkpath(path));
                 QVERIFY(setmodified(path.chopped(1), when));

@@ -144,7 +144,7 @@ PropertyPages::PropertyPages(QWidget *parent)
     addpage(QString()); // 10 "Einde"
 
     // The pages scroll rather than push the item text off a small screen.
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = m_scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("pagescroll"));
     scroll->setWidget(m_notebook);
     scroll->setWidgetResizable(true);
@@ -307,6 +307,8 @@ void PropertyPages::showkindpage(int row)
             i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     m_notebook->setCurrentIndex(index);
     m_notebook->updateGeometry();
+    // "Geen" and "Einde" have nothing to show: their room goes to the item text.
+    m_scroll->setVisible(index != 0 && index != 10);
     m_ontop->setVisible(row == 1 || row == 2 || row == 7 || row == 9);
 }
 

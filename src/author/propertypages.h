@@ -8,6 +8,7 @@ class FileNameEdit;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
 class tstarter;
@@ -56,6 +57,7 @@ private:
 
     QGroupBox *m_ontop = nullptr;
     QStackedWidget *m_notebook = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QCheckBox *m_showontop = nullptr;
     QList<std::pair<FileNameEdit *, QString tstarter::*>> m_files;
     QList<std::pair<QSpinBox *, qint32 tstarter::*>> m_spins;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class QByteArray;
+struct guidereadresult;
 
 // One subcommand of routello: its name, its line in --help, and what it does with the
 // arguments after its name. Returns the exit status: 0 done, 1 a file failed, 2 wrong usage.
@@ -22,6 +23,13 @@ int usageerror(const QString &why);
 // Reads guide.INI beside the tool, or `ini`, whose folder then counts as the program folder.
 // Keeps the current directory, which reading the settings moves to the program folder.
 bool readsettings(const QString &ini, QString *error);
+
+// Prints the reader's warnings on standard error (their CR breaks as line breaks).
+void warn(const QStringList &warnings);
+// Reads `file` as a guide and prints its warnings; false, with the error printed, when it
+// cannot be read. `refusenewer` also refuses a guide of a newer version: writing the empty
+// stand-in the reader gives for it would pass off a lost guide as converted.
+bool readguideorsay(const QString &file, guidereadresult &read, bool refusenewer = false);
 
 // The commands, each in a file of its own.
 int dumpcommand(const QStringList &args);

@@ -21,18 +21,9 @@ int resavecommand(const QStringList &args)
 {
     if (args.size() != 2)
         return usageerror(QStringLiteral("resave verwacht IN UIT"));
-    guidereadresult result = readguidefile(args.at(0));
-    if (!result.doc) {
-        err(result.error);
+    guidereadresult result;
+    if (!readguideorsay(args.at(0), result, true))
         return 1;
-    }
-    for (const QString &warning : result.warnings)
-        err(QString(warning).replace(QChar(13), QLatin1Char('\n')));
-    if (result.fileversion > currentguideversion) {
-        // Writing the empty stand-in guide would pass off a lost guide as converted.
-        err(QStringLiteral("%1 is niet omgezet.").arg(args.at(0)));
-        return 1;
-    }
     result.doc->fullpath = args.at(1);
     QString error;
     if (!writeguidefile(*result.doc, &error)) {

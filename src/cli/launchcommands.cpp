@@ -51,14 +51,7 @@ int prepare(const QStringList &args, const char *usage, guidereadresult &read)
         err(error);
         return 1;
     }
-    read = readguidefile(parsed.file);
-    if (!read.doc) {
-        err(read.error);
-        return 1;
-    }
-    for (const QString &warning : std::as_const(read.warnings))
-        err(QString(warning).replace(QChar(13), QLatin1Char('\n')));
-    return -1;
+    return readguideorsay(parsed.file, read) ? -1 : 1;
 }
 
 } // namespace

@@ -58,19 +58,6 @@ bool parseargs(const QStringList &args, const QStringList &flags, const QStringL
 }
 
 
-// Reads the guide; a status (non-negative) when that failed.
-int readguide(const QString &file, guidereadresult &read)
-{
-    read = readguidefile(file);
-    if (!read.doc) {
-        err(read.error);
-        return 1;
-    }
-    for (const QString &warning : std::as_const(read.warnings))
-        err(QString(warning).replace(QChar(13), QLatin1Char('\n')));
-    return -1;
-}
-
 // Settings and guide for files and pack; a status (non-negative) when either failed.
 int prepare(const QStringList &args, const QStringList &flags, const char *usage,
     packageargs &parsed, guidereadresult &read)
@@ -82,7 +69,7 @@ int prepare(const QStringList &args, const QStringList &flags, const char *usage
         err(error);
         return 1;
     }
-    return readguide(parsed.file, read);
+    return readguideorsay(parsed.file, read) ? -1 : 1;
 }
 
 } // namespace
@@ -180,11 +167,10 @@ int overviewcommand(const QStringList &args)
         }
     }
     guidereadresult read;
-    if (const int status = readguide(parsed.file, read); status >= 0)
-        return status;
+    if (!readguideorsay(parsed.file, read))
+        return 1;
     const overviewresult overview = buildoverview(*read.doc, options, QDir::currentPath());
-    for (const QString &warning : overview.warnings)
-        err(QString(warning).replace(QChar(13), QLatin1Char('\n')));
+    warn(overview.warnings);
     out(parsed.html ? overviewhtml(overview.entries, QFileInfo(parsed.file).fileName())
                     : overviewtext(overview.entries));
     return 0;

@@ -32,18 +32,9 @@ int relativecommand(const QStringList &args)
 
     const QString &in = files.at(0);
     const QString &outfile = files.at(1);
-    guidereadresult result = readguidefile(in);
-    if (!result.doc) {
-        err(result.error);
+    guidereadresult result;
+    if (!readguideorsay(in, result, true))
         return 1;
-    }
-    for (const QString &warning : result.warnings)
-        err(QString(warning).replace(QChar(13), QLatin1Char('\n')));
-    if (result.fileversion > currentguideversion) {
-        // Writing the empty stand-in guide would pass off a lost guide as converted.
-        err(QStringLiteral("%1 is niet omgezet.").arg(in));
-        return 1;
-    }
 
     // Relative to where the guide will be, so it resolves from OUT's folder.
     const QString base = QFileInfo(outfile).absoluteFilePath();

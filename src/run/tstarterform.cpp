@@ -400,6 +400,19 @@ void TstarterForm::createtree()
         treestate::createtreefrom(authoringtree(), guide->root);
 }
 
+void TstarterForm::buildlists()
+{
+    clearitemlists();
+    createtree();
+}
+
+void TstarterForm::withitemlists(const std::function<void()> &use)
+{
+    buildlists();
+    use();
+    clearitemlists();
+}
+
 void TstarterForm::filltesttree()
 {
     tstartplanning *guide = currentguide();

@@ -45,6 +45,10 @@ public:
     // The item lists of the current guide: emptied, rebuilt from the authoring tree.
     void clearitemlists();
     void createtree();
+    // The item lists rebuilt afresh from the authoring tree.
+    void buildlists();
+    // Runs `use` while the item lists hold the tree's structure; they are emptied afterwards.
+    void withitemlists(const std::function<void()> &use);
     void filltesttree();
 
     void showtestpage();
@@ -127,6 +131,8 @@ public:
     }
     // "Bewaar": to the guide's full path, or "Bewaar als" when it has none.
     void Bewaar1Click();
+    // "Bewaar", and whether the guide is saved now (false: failed or cancelled).
+    bool saveguide();
     // "Bewaar als": asks a name, then writes the guide there.
     void Bewaarals1Click();
     // Writes the current guide to its full path; false (reported) when that fails.

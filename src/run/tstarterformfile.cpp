@@ -168,6 +168,11 @@ bool TstarterForm::asksavechanges()
         return true;
     if (answer != MessageDialog::Yes)
         return false;
+    return saveguide();
+}
+
+bool TstarterForm::saveguide()
+{
     Bewaar1Click();
     return currentguide() && !currentguide()->changed;
 }

@@ -126,8 +126,7 @@ bool TstarterForm::openlinkedguide(tstarter *item)
     remembered->returnitem = treestate::nodeitem(treestate::selectednode(testtree()));
 
     // The lists keep this guide's hierarchy while the trees show the linked one.
-    clearitemlists();
-    createtree();
+    buildlists();
     m_tabbar->setEnabled(false);
     m_menu->setlinkedguide(true);
 
@@ -195,10 +194,8 @@ void TstarterForm::checkfiles(bool owncontrol)
     if (!guide)
         return;
     afsluitenstarter();
-    clearitemlists();
-    createtree();
-    const filecheckresult result = checkguidefiles(*guide, settings(), QDir::currentPath());
-    clearitemlists();
+    filecheckresult result;
+    withitemlists([&] { result = checkguidefiles(*guide, settings(), QDir::currentPath()); });
 
     for (const QString &warning : result.warnings)
         MessageDialog::show(this, MessageDialog::Warning, warning, MessageDialog::Ok);

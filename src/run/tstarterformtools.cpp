@@ -38,10 +38,7 @@ void TstarterForm::Readonly1Click(QAction *entry)
     if (!guide)
         return;
     afsluitenstarter();
-    clearitemlists();
-    createtree();
-    ::Readonly1Click(this, *guide, entry->data().toInt());
-    clearitemlists();
+    withitemlists([&] { ::Readonly1Click(this, *guide, entry->data().toInt()); });
 }
 
 void TstarterForm::Zipbestandmaken1Click()
@@ -51,20 +48,13 @@ void TstarterForm::Zipbestandmaken1Click()
         return;
     afsluitenstarter();
     zipcommandcalls calls;
-    const auto buildlists = [this] {
-        clearitemlists();
-        createtree();
-    };
-    calls.buildlists = buildlists;
-    calls.checkfiles = [this, guide, buildlists] {
-        const bool clean = filecheckforzip(this, *guide, settings(), *m_form5, buildlists);
+    calls.buildlists = [this] { buildlists(); };
+    calls.checkfiles = [this, guide] {
+        const bool clean = filecheckforzip(this, *guide, settings(), *m_form5, [this] { buildlists(); });
         clearitemlists();
         return clean;
     };
-    calls.saveguide = [this] {
-        Bewaar1Click();
-        return currentguide() && !currentguide()->changed;
-    };
+    calls.saveguide = [this] { return saveguide(); };
     ::Zipbestandmaken1Click(this, *guide, calls);
     clearitemlists();
 }
@@ -75,10 +65,7 @@ void TstarterForm::OverzichtmakenClick()
     if (!guide)
         return;
     afsluitenstarter();
-    ::OverzichtmakenClick(this, *guide, [this] {
-        clearitemlists();
-        createtree();
-    });
+    ::OverzichtmakenClick(this, *guide, [this] { buildlists(); });
     clearitemlists();
 }
 
@@ -99,8 +86,5 @@ void TstarterForm::findprogramsafteropen()
     if (!guide)
         return;
     // The search asks which kinds the guide uses: the lists hold the structure meanwhile.
-    clearitemlists();
-    createtree();
-    findprograms(this, *guide);
-    clearitemlists();
+    withitemlists([&] { findprograms(this, *guide); });
 }

@@ -7,28 +7,12 @@
 #include "model/settings.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
+#include "run/launch/commandline.h"
 #include "run/launch/filedoubleclick.h"
 #include "widgets/messagedialog.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QUrl>
-
-namespace
-{
-
-// A Windows-style command line of one program, for the platform's start.
-QString quoted(const QString &path)
-{
-    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
-}
-
-bool isprogram(const QFileInfo &file)
-{
-    return file.isExecutable() || file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
 
 void MakePage::bestandvragenDblClick(int tag, const QString &text)
 {
@@ -43,16 +27,16 @@ void MakePage::bestandvragenDblClick(int tag, const QString &text)
     }
     const filedoubleclick target = filedoubleclicktarget(tag, text, folder, settings());
     switch (target.what) {
+    case filedoubleclick::startprogram:
+        platform.startcommandline(quoteifspaced(target.path), folder);
+        break;
     case filedoubleclick::openfile:
-        if (isprogram(QFileInfo(target.path)))
-            platform.startcommandline(quoted(target.path), folder);
-        else
-            platform.openshell(QUrl::fromLocalFile(target.path), false);
+        platform.openshell(QUrl::fromLocalFile(target.path), false);
         break;
     case filedoubleclick::startlectoro: {
         const QString lectoro = platform.findprogram(QStringLiteral("Lectoro.exe"));
         if (!lectoro.isEmpty())
-            platform.startcommandline(quoted(lectoro), folder);
+            platform.startcommandline(quoteifspaced(lectoro), folder);
         break;
     }
     case filedoubleclick::nothing:

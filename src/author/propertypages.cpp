@@ -285,10 +285,11 @@ QComboBox *PropertyPages::addsections(
     auto *list = new QComboBox(page);
     list->setObjectName(QString::fromLatin1(name));
     list->setMaxVisibleItems(20);
-    for (const section &s : numora ? numorasections() : curvixsections())
+    const QList<section> &table = numora ? numorasections() : curvixsections();
+    for (const section &s : table)
         list->addItem(s.caption, s.code);
     static_cast<QFormLayout *>(page->layout())->addRow(QStringLiteral("Starten met onderdeel "), list);
-    m_sections.append({ list, field });
+    m_sections.append({ list, field, &table });
     connect(list, &QComboBox::currentIndexChanged, this, [this, list, field](int row) {
         if (!canwrite() || row < 0)
             return;
@@ -337,14 +338,11 @@ void PropertyPages::fill(tstarter *item, int row)
             spin->setValue(item->*field);
     for (auto &[list, field] : m_lists)
         list->setCurrentIndex(item->*field >= 0 && item->*field < list->count() ? item->*field : -1);
-    for (auto &[list, field] : m_sections) {
-        const QList<section> &table = list->objectName() == QLatin1String("ComboBox2")
-            ? numorasections()
-            : curvixsections();
-        if (item->*field == -1) {
-            list->setCurrentIndex(-1);
-        } else if (const int found = sectionrow(table, item->*field); found >= 0) {
-            list->setCurrentIndex(found);
+    for (const sectionlist &s : m_sections) {
+        if (item->*s.field == -1) {
+            s.list->setCurrentIndex(-1);
+        } else if (const int found = sectionrow(*s.table, item->*s.field); found >= 0) {
+            s.list->setCurrentIndex(found);
         }
         // A code no row carries is kept; the list stays as it was.
     }

@@ -12,6 +12,7 @@ class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
 class tstarter;
+struct section;
 
 // The property page of the selected item: the on-top position group and the notebook
 // `Notebook2` with one page of file names and options per kind. Each control writes its field
@@ -62,7 +63,13 @@ private:
     QList<std::pair<FileNameEdit *, QString tstarter::*>> m_files;
     QList<std::pair<QSpinBox *, qint32 tstarter::*>> m_spins;
     QList<std::pair<QComboBox *, qint32 tstarter::*>> m_lists;
-    QList<std::pair<QComboBox *, qint32 tstarter::*>> m_sections;
+    struct sectionlist
+    {
+        QComboBox *list;
+        qint32 tstarter::*field;
+        const QList<section> *table;
+    };
+    QList<sectionlist> m_sections;
     tstarter *m_item = nullptr;
     bool m_filling = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/tstarter.h"
+#include "run/treestate.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -27,7 +28,7 @@ struct widgettree
     }
     tstarter *item(QTreeWidgetItem *node) const
     {
-        return static_cast<tstarter *>(node->data(0, Qt::UserRole).value<void *>());
+        return treestate::nodeitem(node);
     }
     QString text(QTreeWidgetItem *node) const { return node->text(0); }
 };

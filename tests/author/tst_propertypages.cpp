@@ -233,6 +233,10 @@ private slots:
         QCOMPARE(target.path, m_env.dir->filePath("kaart.atl"));
         QCOMPARE(filedoubleclicktarget(7, QString(), m_env.dir->path(), none).what,
             filedoubleclick::nothing);
+        // A Windows program starts; it does not open in another program.
+        QVERIFY(writebytes(m_env.dir->filePath("Prog.EXE"), "MZ"));
+        QCOMPARE(filedoubleclicktarget(0, "prog.exe", m_env.dir->path(), none).what,
+            filedoubleclick::startprogram);
         QCOMPARE(filedoubleclicktarget(8, "weg.vrg", m_env.dir->path(), none).what,
             filedoubleclick::startlectoro);
     }

@@ -42,8 +42,12 @@ filedoubleclick filedoubleclicktarget(int tag, const QString &text, const QStrin
     if (!name.isEmpty()) {
         // Other tags take the name as it stands, which on this system still means the folder.
         const QString path = findexistingpath(absolutename(name, folder));
-        if (!path.isEmpty() && QFileInfo(path).isFile())
-            return { filedoubleclick::openfile, path };
+        const QFileInfo file(path);
+        if (!path.isEmpty() && file.isFile()) {
+            const bool program = file.isExecutable()
+                || file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0;
+            return { program ? filedoubleclick::startprogram : filedoubleclick::openfile, path };
+        }
     }
     if (tag == 8)
         return { filedoubleclick::startlectoro, QString() };

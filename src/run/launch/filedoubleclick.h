@@ -6,12 +6,13 @@ struct tsettings;
 
 // What a double-click on a file name of the property page opens, by the edit's tag: the named
 // file (a program starts, a document opens in its program), or, when the tag's file is
-// missing, "Lectoro.exe" found on the search path (tag 8 only), or nothing.
+// missing, "Lectoro.exe" found on the search path (tag 8 only), or nothing. A program (an
+// executable, or a Windows ".exe") is started, any other file opened in its own program.
 struct filedoubleclick
 {
-    enum action { nothing, openfile, startlectoro };
+    enum action { nothing, openfile, startprogram, startlectoro };
     action what = nothing;
-    QString path; // for openfile: the file as it exists on this system
+    QString path; // for openfile and startprogram: the file as it exists on this system
 };
 
 // `text` is the edit's text, `folder` the guide's folder (for a guide never saved, the

@@ -10,7 +10,7 @@
 #include "model/itemkind.h"
 #include "model/settings.h"
 #include "model/tstartplanning.h"
-#include "run/launch/filecheck.h"
+#include "launch/filecheck.h"
 
 #include <QCoreApplication>
 #include <QDir>

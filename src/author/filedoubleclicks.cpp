@@ -1,5 +1,5 @@
 // The authoring page's double-click on a file name: the file opens, or the program the edit
-// stands for starts. Which file is core code (run/launch/filedoubleclick).
+// stands for starts. Which file is core code (launch/filedoubleclick).
 
 #include "makepage.h"
 
@@ -7,8 +7,8 @@
 #include "model/settings.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
-#include "run/launch/commandline.h"
-#include "run/launch/filedoubleclick.h"
+#include "launch/commandline.h"
+#include "launch/filedoubleclick.h"
 #include "widgets/messagedialog.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "authoringtree.h"
 #include "propertypages.h"
-#include "run/itemtexteditor.h"
+#include "author/itemtexteditor.h"
 
 #include <QAction>
 #include <QComboBox>

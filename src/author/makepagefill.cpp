@@ -9,8 +9,8 @@
 #include "model/tstarter.h"
 #include "model/tstartplanning.h"
 #include "richtext/itemtext.h"
-#include "run/itemtexteditor.h"
-#include "run/treestate.h"
+#include "author/itemtexteditor.h"
+#include "widgets/treestate.h"
 #include "textedit/richtextedit.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
-#include "run/treestate.h"
+#include "widgets/treestate.h"
 #include "widgets/messagedialog.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 
 #include "model/tstarter.h"
 #include "model/tstartplanning.h"
-#include "run/treestate.h"
-#include "run/widgettree.h"
+#include "widgets/treestate.h"
+#include "widgets/widgettree.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItem>

@@ -9,8 +9,8 @@
 #include "model/treemoves.h"
 #include "model/tstarter.h"
 #include "model/tstartplanning.h"
-#include "run/treestate.h"
-#include "run/widgettree.h"
+#include "widgets/treestate.h"
+#include "widgets/widgettree.h"
 #include "widgets/inputbox.h"
 #include "widgets/messagedialog.h"
 

@@ -6,9 +6,9 @@
 #include "model/guidefile.h"
 #include "model/settings.h"
 #include "model/tstarter.h"
-#include "run/launch/commandline.h"
-#include "run/launch/filecheck.h"
-#include "run/launch/filecheckreport.h"
+#include "launch/commandline.h"
+#include "launch/filecheck.h"
+#include "launch/filecheckreport.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,8 +9,8 @@
 #include "model/settings.h"
 #include "package/overviewdocument.h"
 #include "package/zippackage.h"
-#include "run/launch/filecheck.h"
-#include "run/launch/filecheckreport.h"
+#include "launch/filecheck.h"
+#include "launch/filecheckreport.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,6 @@
 
 #include "platform/winebridge.h"
 
-#include "tstarter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -134,35 +133,6 @@ QString relativeifabsolute(const QString &guidefullpath, const QString &name)
     if (isnetworkname(name) || !isabsolutename(name) || guidefullpath.isEmpty())
         return name;
     return relativename(guidefullpath, name);
-}
-
-int relativeitem(tstarter &item, const QString &guidefullpath, bool files, bool settingsfiles,
-                 bool program)
-{
-    int changed = 0;
-    const auto convert = [&](QString &field) {
-        QString converted = relativeifabsolute(guidefullpath, field);
-        if (converted != field) {
-            field = std::move(converted);
-            ++changed;
-        }
-    };
-    if (files) {
-        for (QString *f : {&item.numoradocument, &item.curvixdocument, &item.curvixontop,
-                           &item.curvixlessons, &item.numoralessons, &item.numoraontop,
-                           &item.extradocument, &item.associationfile, &item.mediafile,
-                           &item.linkedguide, &item.breinixdocument, &item.breinixontop,
-                           &item.lectorodocument, &item.lectoroontop, &item.atlarodocument,
-                           &item.atlaroontop})
-            convert(*f);
-    }
-    if (settingsfiles) {
-        convert(item.numoraini);
-        convert(item.curvixini);
-    }
-    if (program)
-        convert(item.extraprogram);
-    return changed;
 }
 
 QString absolutename(const QString &name, const QString &basefolder)

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-class tstarter;
-
 // Stored file names follow the guide's convention (Windows style, relative ones with '\');
 // these functions turn them into paths on this system and back.
 
@@ -16,11 +14,6 @@ QString relativename(const QString &basefile, const QString &name);
 
 // relativename(guidefullpath, name) for a name with a ':' , else `name` unchanged.
 QString relativeifabsolute(const QString &guidefullpath, const QString &name);
-
-// Replaces each field of the chosen groups of `item` by relativeifabsolute of it; returns how
-// many fields changed.
-int relativeitem(tstarter &item, const QString &guidefullpath, bool files, bool settingsfiles,
-                  bool program);
 
 // A stored name made into a path on this system against `basefolder` (normally the guide's
 // folder): '\' becomes '/', "." and ".." are folded, and when that exact path does not exist

@@ -5,6 +5,34 @@
 #include "tstarter.h"
 #include "tstartplanning.h"
 
+int relativeitem(tstarter &item, const QString &guidefullpath, const relativegroups &groups)
+{
+    int changed = 0;
+    const auto convert = [&](QString &field) {
+        QString converted = relativeifabsolute(guidefullpath, field);
+        if (converted != field) {
+            field = std::move(converted);
+            ++changed;
+        }
+    };
+    if (groups.files) {
+        for (QString *f : {&item.numoradocument, &item.curvixdocument, &item.curvixontop,
+                           &item.curvixlessons, &item.numoralessons, &item.numoraontop,
+                           &item.extradocument, &item.associationfile, &item.mediafile,
+                           &item.linkedguide, &item.breinixdocument, &item.breinixontop,
+                           &item.lectorodocument, &item.lectoroontop, &item.atlarodocument,
+                           &item.atlaroontop})
+            convert(*f);
+    }
+    if (groups.settingsfiles) {
+        convert(item.numoraini);
+        convert(item.curvixini);
+    }
+    if (groups.program)
+        convert(item.extraprogram);
+    return changed;
+}
+
 QList<tstarter *> guideitems(const tstartplanning &doc)
 {
     QList<tstarter *> items;
@@ -21,8 +49,7 @@ int relativeitems(
     int changed = 0;
     for (tstarter *item : items) {
         if (item)
-            changed += relativeitem(
-                *item, guidefullpath, groups.files, groups.settingsfiles, groups.program);
+            changed += relativeitem(*item, guidefullpath, groups);
     }
     return changed;
 }

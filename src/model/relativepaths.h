@@ -32,6 +32,10 @@ struct relativeresult {
 // root itself is no node of that tree, so neither the dialog nor the command converts it.
 QList<tstarter *> guideitems(const tstartplanning &doc);
 
+// Replaces each field of the chosen groups of `item` by relativeifabsolute of it; returns how
+// many fields changed.
+int relativeitem(tstarter &item, const QString &guidefullpath, const relativegroups &groups);
+
 // relativeitem with `groups` on each of `items` against the guide file `guidefullpath`; returns
 // how many fields changed.
 int relativeitems(

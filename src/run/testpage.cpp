@@ -3,7 +3,7 @@
 #include "testpagebackground.h"
 #include "testpagesplitter.h"
 #include "testpagetextpane.h"
-#include "treestate.h"
+#include "widgets/treestate.h"
 
 #include "model/testpagelayout.h"
 #include "model/tstartplanning.h"

@@ -5,10 +5,11 @@
 #include "mainmenu.h"
 #include "testpage.h"
 #include "testpagetextpane.h"
-#include "treestate.h"
+#include "widgets/treestate.h"
 
 #include "model/guidefile.h"
 #include "model/paths.h"
+#include "model/relativepaths.h"
 #include "model/tstartplanning.h"
 #include "model/tstarter.h"
 #include "widgets/headerpanel.h"
@@ -132,7 +133,7 @@ bool TstarterForm::planningbewaren()
     if (guide->saverelative) {
         for (QTreeWidgetItem *node : treestate::allnodes(authoringtree())) {
             if (tstarter *item = treestate::nodeitem(node))
-                relativeitem(*item, guide->fullpath, true, true, true);
+                relativeitem(*item, guide->fullpath, relativegroups { true, true, true });
         }
     }
     createtree();

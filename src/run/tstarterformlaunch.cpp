@@ -9,7 +9,7 @@
 #include "model/currentguide.h"
 #include "mainmenu.h"
 #include "tform5.h"
-#include "treestate.h"
+#include "widgets/treestate.h"
 
 #include "model/guidefile.h"
 #include "model/itemkind.h"
@@ -18,10 +18,10 @@
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
 #include "platform/platform.h"
-#include "run/launch/commandline.h"
-#include "run/launch/filecheck.h"
-#include "run/launch/filecheckreport.h"
-#include "run/launch/shelltarget.h"
+#include "launch/commandline.h"
+#include "launch/filecheck.h"
+#include "launch/filecheckreport.h"
+#include "launch/shelltarget.h"
 #include "widgets/messagedialog.h"
 
 #include <QDir>

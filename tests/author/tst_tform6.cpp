@@ -1,12 +1,12 @@
-#include "../platform/recordingplatform.h"
-#include "../run/guidebuilder.h"
+#include "recordingplatform.h"
+#include "guidebuilder.h"
 #include "tempguide.h"
 
 #include "author/tform6.h"
 #include "model/settings.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
-#include "run/treestate.h"
+#include "widgets/treestate.h"
 #include "widgets/messagedialog.h"
 
 #include <QApplication>

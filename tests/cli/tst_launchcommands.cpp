@@ -1,4 +1,4 @@
-#include "../run/unixsocket.h"
+#include "unixsocket.h"
 #include "model/guidefile.h"
 #include "model/itemkind.h"
 #include "model/tstartplanning.h"

@@ -1,4 +1,4 @@
-#include "../package/packageguides.h"
+#include "packageguides.h"
 
 #include <QDateTime>
 #include <QProcess>

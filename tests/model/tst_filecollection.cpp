@@ -1,4 +1,4 @@
-#include "../package/packageguides.h"
+#include "packageguides.h"
 #include "model/filecollection.h"
 #include "package/zippackage.h"
 

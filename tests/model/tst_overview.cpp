@@ -1,4 +1,4 @@
-#include "../package/packageguides.h"
+#include "packageguides.h"
 #include "model/overview.h"
 #include "package/overviewdocument.h"
 #include "richtext/editorstylesheet.h"

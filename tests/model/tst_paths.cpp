@@ -1,4 +1,5 @@
 #include "model/paths.h"
+#include "model/relativepaths.h"
 #include "model/tstarter.h"
 
 #include "tempguide.h"
@@ -150,7 +151,7 @@ void tst_paths::relativeitemgroups()
         for (auto field : fields)
             item.*field = absolutefile;
     item.reservedtext1 = absolutefile; // not a file field
-    relativeitem(item, guide, files, settingsfiles, program);
+    relativeitem(item, guide, relativegroups { files, settingsfiles, program });
     for (const auto &[fields, chosen] : groups)
         for (auto field : fields)
             QCOMPARE(item.*field, chosen ? relativefile : absolutefile);
@@ -162,7 +163,7 @@ void tst_paths::relativeitemgroups()
         for (const auto &[fields, chosen] : groups)
             for (auto field : fields)
                 other.*field = name;
-        relativeitem(other, guide, files, settingsfiles, program);
+        relativeitem(other, guide, relativegroups { files, settingsfiles, program });
         for (const auto &[fields, chosen] : groups)
             for (auto field : fields)
                 QCOMPARE(other.*field, name);

@@ -2,7 +2,7 @@
 #include "platform/desktop/desktopplatform.h"
 #include "platform/processcall.h"
 #include "platform/winebridge.h"
-#include "run/launch/storedfilefinder.h"
+#include "launch/storedfilefinder.h"
 #include "widgets/messagedialog.h"
 
 #include "tempguide.h"

@@ -3,9 +3,9 @@
 #include "model/itemkind.h"
 #include "model/paths.h"
 #include "model/settings.h"
-#include "run/launch/filecheck.h"
-#include "run/launch/filecheckreport.h"
-#include "run/launch/storedfilefinder.h"
+#include "launch/filecheck.h"
+#include "launch/filecheckreport.h"
+#include "launch/storedfilefinder.h"
 
 #include "unixsocket.h"
 

@@ -1,8 +1,8 @@
 #include "model/itemkind.h"
 #include "model/settings.h"
 #include "model/tstarter.h"
-#include "run/launch/commandline.h"
-#include "run/launch/shelltarget.h"
+#include "launch/commandline.h"
+#include "launch/shelltarget.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "../platform/recordingplatform.h"
+#include "recordingplatform.h"
 #include "guidebuilder.h"
 #include "mainwindowtest.h"
 #include "unixsocket.h"
@@ -10,7 +10,7 @@
 #include "run/mainmenu.h"
 #include "author/makepage.h"
 #include "run/tform5.h"
-#include "run/treestate.h"
+#include "widgets/treestate.h"
 #include "run/tstarterform.h"
 #include "widgets/messagedialog.h"
 

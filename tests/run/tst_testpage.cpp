@@ -1,4 +1,4 @@
-#include "../platform/recordingplatform.h"
+#include "recordingplatform.h"
 #include "guidebuilder.h"
 #include "mainwindowtest.h"
 
@@ -11,7 +11,7 @@
 #include "run/testpagesplitter.h"
 #include "run/testpagetextpane.h"
 #include "run/testpagetextview.h"
-#include "run/treestate.h"
+#include "widgets/treestate.h"
 #include "run/tstarterform.h"
 #include "virtualscreen.h"
 #include "widgets/headerpanel.h"

@@ -1,7 +1,7 @@
 #include "guidebuilder.h"
 
 #include "model/tstartplanning.h"
-#include "run/treestate.h"
+#include "widgets/treestate.h"
 #include "widgets/messagedialog.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "run/mainmenu.h"
 #include "author/makepage.h"
 #include "run/testpage.h"
-#include "run/treestate.h"
+#include "widgets/treestate.h"
 #include "run/tstarterform.h"
 #include "widgets/messagedialog.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/tstarter.h"
-#include "run/treestate.h"
+#include "widgets/treestate.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItem>

@@ -3,13 +3,14 @@
 
 #include "makepage.h"
 
-#include "model/currentguide.h"
+#include "model/guidecontext.h"
 #include "model/settings.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
 #include "launch/commandline.h"
 #include "launch/filedoubleclick.h"
 #include "widgets/messagedialog.h"
+#include "widgets/programstart.h"
 
 #include <QDir>
 #include <QUrl>
@@ -17,7 +18,7 @@
 void MakePage::bestandvragenDblClick(int tag, const QString &text)
 {
     Platform &platform = m_platform ? *m_platform : activeplatform();
-    const tstartplanning *guide = currentguide();
+    const tstartplanning *guide = shownguide();
     // A guide never saved has no folder yet: its names are taken against the program's.
     const QString folder = guide && !guide->folder.isEmpty() ? guide->folder : programfolder();
     if (!QDir::setCurrent(folder)) {
@@ -28,7 +29,7 @@ void MakePage::bestandvragenDblClick(int tag, const QString &text)
     const filedoubleclick target = filedoubleclicktarget(tag, text, folder, settings());
     switch (target.what) {
     case filedoubleclick::startprogram:
-        platform.startcommandline(quoteifspaced(target.path), folder);
+        startprogramorsay(platform, this, quoteifspaced(target.path), folder);
         break;
     case filedoubleclick::openfile:
         platform.openshell(QUrl::fromLocalFile(target.path), false);
@@ -36,7 +37,7 @@ void MakePage::bestandvragenDblClick(int tag, const QString &text)
     case filedoubleclick::startlectoro: {
         const QString lectoro = platform.findprogram(QStringLiteral("Lectoro.exe"));
         if (!lectoro.isEmpty())
-            platform.startcommandline(quoteifspaced(lectoro), folder);
+            startprogramorsay(platform, this, quoteifspaced(lectoro), folder);
         break;
     }
     case filedoubleclick::nothing:

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class AuthoringTree;
+class GuideContext;
 class Platform;
 class PropertyPages;
 class ItemTextEditor;
@@ -26,6 +27,9 @@ class MakePage : public QWidget, public TreeEditHost
     Q_OBJECT
 public:
     explicit MakePage(QWidget *parent = nullptr);
+
+    // The guide the page shows and edits.
+    void setcontext(GuideContext *context) { m_context = context; }
 
     QTreeWidget *tree() const;
     AuthoringTree *authoringtree() const { return m_tree; }
@@ -93,6 +97,7 @@ private:
     QWidget *buildbuttoncolumn();
     void connecttreecommands();
     QTreeWidgetItem *selectednode() const;
+    tstartplanning *shownguide() const;
     // Commits and shows the selected item when it is not the one the page shows.
     void followselection();
     void updatebuttons();
@@ -109,6 +114,7 @@ private:
     QComboBox *m_kindbox;
     PropertyPages *m_properties;
     Platform *m_platform = nullptr;
+    GuideContext *m_context = nullptr;
     QToolButton *m_openbutton = nullptr;
     QToolButton *m_savebutton = nullptr;
     QPushButton *BitBtn1 = nullptr, *BitBtn4 = nullptr, *BitBtn7 = nullptr;

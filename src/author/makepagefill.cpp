@@ -5,7 +5,7 @@
 
 #include "authoringtree.h"
 #include "propertypages.h"
-#include "model/currentguide.h"
+#include "model/guidecontext.h"
 #include "model/tstarter.h"
 #include "model/tstartplanning.h"
 #include "richtext/itemtext.h"
@@ -23,11 +23,16 @@ QTreeWidgetItem *MakePage::selectednode() const
     return treestate::selectednode(m_tree);
 }
 
+tstartplanning *MakePage::shownguide() const
+{
+    return m_context ? m_context->guide() : nullptr;
+}
+
 void MakePage::afsluitenstarter()
 {
     if (!m_shown)
         return;
-    tstartplanning *guide = currentguide();
+    tstartplanning *guide = shownguide();
     tstarter *item = m_texteditem;
     // The item may have gone with a replaced guide or a deleted node.
     if (!guide || !item || !guide->ownsitem(item))
@@ -51,7 +56,7 @@ void MakePage::afsluitenstarter()
 
 void MakePage::toonstarter()
 {
-    tstartplanning *guide = currentguide();
+    tstartplanning *guide = shownguide();
     tstarter *item = treestate::nodeitem(selectednode());
     if (!guide || !guide->ownsitem(item))
         item = nullptr;
@@ -90,7 +95,7 @@ void MakePage::ComboBox4Change(int row)
         return;
     afsluitenstarter();
     m_properties->showkindpage(row);
-    tstartplanning *guide = currentguide();
+    tstartplanning *guide = shownguide();
     tstarter *item = m_texteditem;
     if (!guide || !item || !guide->ownsitem(item) || row < 0)
         return;

@@ -1,6 +1,5 @@
 #include "propertypages.h"
 
-#include "model/currentguide.h"
 #include "model/filetypes.h"
 #include "model/sections.h"
 #include "model/tstarter.h"
@@ -350,6 +349,5 @@ void PropertyPages::fill(tstarter *item, int row)
 
 void PropertyPages::markchanged()
 {
-    if (tstartplanning *guide = currentguide())
-        guide->changed = true;
+    emit edited();
 }

@@ -41,6 +41,8 @@ public:
 signals:
     // A file edit with a double-click tag was double-clicked.
     void filedoubleclicked(int tag, const QString &text);
+    // The author changed a field of the shown item.
+    void edited();
 
 private:
     QWidget *addpage(const QString &heading, const QString &line = QString());

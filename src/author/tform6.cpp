@@ -1,8 +1,8 @@
 #include "tform6.h"
 
+#include "model/guidecontext.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
-#include "widgets/treestate.h"
 #include "widgets/messagedialog.h"
 
 #include <QCheckBox>
@@ -116,8 +116,11 @@ void TForm6::HelpButtonClick()
     activeplatform().openshell(QUrl::fromLocalFile(manual), false);
 }
 
-bool Verandermappen1Click(QWidget *parent, QTreeWidget *tree, tstartplanning &guide)
+bool Verandermappen1Click(QWidget *parent, GuideContext &context)
 {
+    if (!context.guide())
+        return false;
+    tstartplanning &guide = *context.guide();
     if (guide.filename.isEmpty() || guide.fullpath.isEmpty()) {
         MessageDialog::show(parent, MessageDialog::Warning,
             QStringLiteral("Bewaar het bestand eerst op schijf"), MessageDialog::Ok);
@@ -134,14 +137,8 @@ bool Verandermappen1Click(QWidget *parent, QTreeWidget *tree, tstartplanning &gu
     if (!accepted)
         return false;
 
-    QList<tstarter *> items;
-    if (tree) {
-        for (QTreeWidgetItem *node : treestate::allnodes(tree)) {
-            if (tstarter *item = treestate::nodeitem(node))
-                items.append(item);
-        }
-    }
-    const relativeresult result = applyrelativechoice(guide, items, form.choice());
+    const relativeresult result = context.withitemlists(
+        [&] { return applyrelativechoice(guide, guideitems(guide), form.choice()); });
     if (result.settingsfailed)
         MessageDialog::showmessage(parent, QStringLiteral("Saving does not work. The file guide"));
     return true;

@@ -6,8 +6,7 @@
 
 class QCheckBox;
 class QPushButton;
-class QTreeWidget;
-class tstartplanning;
+class GuideContext;
 
 // The dialog "Relatieve paden": which of a guide's file names become relative to its folder,
 // whether the program locations become relative to the program folder, and whether the guide
@@ -43,9 +42,9 @@ private:
     QPushButton *m_help;
 };
 
-// The menu command "Relatieve paden" on `guide`, whose items are the nodes of `tree` (the
-// authoring tree). The caller commits the page first. Warns and stops when the guide has no
+// The menu command "Relatieve paden" on the shown guide of `context`, whose item lists it builds
+// from the authoring tree. The caller commits the page first. Warns and stops when the guide has no
 // file yet; otherwise shows TForm6, whose check boxes keep their state within a run, and on
 // "OK" carries out the choice. Returns true on "OK": the guide is then marked changed and the
 // caller shows the selected item again, so the converted names appear.
-bool Verandermappen1Click(QWidget *parent, QTreeWidget *tree, tstartplanning &guide);
+bool Verandermappen1Click(QWidget *parent, GuideContext &context);

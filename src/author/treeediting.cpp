@@ -5,7 +5,7 @@
 
 #include "authoringtree.h"
 #include "propertypages.h"
-#include "model/currentguide.h"
+#include "model/guidecontext.h"
 #include "model/treemoves.h"
 #include "model/tstarter.h"
 #include "model/tstartplanning.h"
@@ -37,6 +37,10 @@ void MakePage::connecttreecommands()
     connect(m_tree, &AuthoringTree::droprequested, this, &MakePage::drop);
     connect(m_kindbox, &QComboBox::currentIndexChanged, this, &MakePage::ComboBox4Change);
     connect(m_properties, &PropertyPages::filedoubleclicked, this, &MakePage::bestandvragenDblClick);
+    connect(m_properties, &PropertyPages::edited, this, [this] {
+        if (tstartplanning *guide = shownguide())
+            guide->changed = true;
+    });
 
     // Selection, not the current node: a click makes a node current before it selects it.
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &MakePage::followselection);
@@ -69,7 +73,7 @@ QTreeWidget *MakePage::edittree() const
 
 tstartplanning *MakePage::editguide() const
 {
-    return currentguide();
+    return shownguide();
 }
 
 void MakePage::beginchange()
@@ -87,7 +91,7 @@ void MakePage::endchange(QTreeWidgetItem *node)
         m_tree->scrollToItem(node);
     }
     m_changing = false;
-    tstartplanning *guide = currentguide();
+    tstartplanning *guide = shownguide();
     // An item that went with a deleted branch is forgotten before anything could commit.
     if (!guide || !guide->ownsitem(m_texteditem))
         m_texteditem = nullptr;
@@ -117,7 +121,7 @@ void MakePage::maakopdracht(int tag)
     else
         tag = 0;
     QString name;
-    if (currentguide() && InputBox::ask(this, title, QStringLiteral("Geef naam"), name)) {
+    if (shownguide() && InputBox::ask(this, title, QStringLiteral("Geef naam"), name)) {
         nodeplace place;
         if (tag == 1) {
             place = { selected, selected->childCount() };
@@ -136,7 +140,7 @@ void MakePage::maakopdracht(int tag)
 void MakePage::BitBtn7Click()
 {
     QTreeWidgetItem *node = selectednode();
-    if (!node || !currentguide())
+    if (!node || !shownguide())
         return;
     // The caption as the tree shows it: a rename in place reaches the item only on save.
     const MessageDialog::Button answer = MessageDialog::show(this, MessageDialog::Confirmation,
@@ -151,7 +155,7 @@ void MakePage::movenode(std::optional<nodeplace> place, const QString &text)
 {
     QTreeWidgetItem *node = selectednode();
     // A move that changes nothing is no step.
-    if (!node || !place || !currentguide())
+    if (!node || !place || !shownguide())
         return;
     m_undostack->push(new MoveCommand(*this, node, *place, text));
 }
@@ -188,7 +192,7 @@ void MakePage::drop(QTreeWidgetItem *node, QTreeWidgetItem *parent, int index)
 
 void MakePage::rename(QTreeWidgetItem *node, const QString &text)
 {
-    if (!node || node->text(0) == text || !currentguide())
+    if (!node || node->text(0) == text || !shownguide())
         return;
     m_undostack->push(new RenameCommand(*this, node, text));
 }

@@ -97,7 +97,10 @@ TestPage::TestPage(QWidget *parent)
         keep.color(QPalette::Active, QPalette::HighlightedText));
     m_tree->setPalette(keep);
     // A node that goes away can no longer be the hinted one.
-    const auto forget = [this] { m_lasthinted = nullptr; };
+    const auto forget = [this] {
+        m_lasthinted = nullptr;
+        m_shownitem = nullptr;
+    };
     connect(m_tree->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
     connect(m_tree->model(), &QAbstractItemModel::modelAboutToBeReset, this, forget);
 
@@ -121,6 +124,12 @@ TestPage::TestPage(QWidget *parent)
     addsplitter(Qt::Horizontal, 3, &m_paneheight, 1)->setParent(m_textcolumn);
 
     connect(m_pane, &TestPageTextPane::linkclicked, this, &TestPage::linkclicked);
+    // Selection, not the current node: a click makes a node current before it selects it.
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &TestPage::TreeView2Change);
+    // A click may open or close a node, which moves the last row.
+    connect(m_tree, &QTreeWidget::itemClicked, this, &TestPage::fitbottomstrip);
+    connect(m_tree, &QTreeWidget::itemExpanded, this, &TestPage::fitbottomstrip);
+    connect(m_tree, &QTreeWidget::itemCollapsed, this, &TestPage::fitbottomstrip);
     arrange();
 }
 
@@ -244,6 +253,9 @@ void TestPage::showitemtext(const QString &name, const tstarter &item)
 
 void TestPage::fitbottomstrip()
 {
+    // Filling expands node after node; the strip is fitted once the tree is whole.
+    if (m_filling)
+        return;
     const int count = m_tree->topLevelItemCount();
     if (count == 0)
         return;

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+class GuideContext;
 class QAction;
 class QLabel;
 class QTreeWidget;
@@ -90,9 +91,19 @@ public:
     void setbackground(const QPixmap &bitmap);
     const QPixmap &background() const { return m_background; }
     void sethandcursor(const QCursor &cursor) { m_handcursor = cursor; }
+    const QCursor &handcursor() const { return m_handcursor; }
 
     // Cursor and hint at `pos` in the tree's viewport, as a mouse move there sets them.
     void updatecursorandhint(QPoint pos);
+
+    // The guide the page shows, and the authoring tree whose structure and node state it takes.
+    void setguide(GuideContext *context, QTreeWidget *authoringtree);
+    // The test tree filled from the authoring tree, with its expansion, top item and selection.
+    void filltesttree();
+    bool filling() const { return m_filling; }
+    // Fills the page from the selected item; commits the page's sizes into that item.
+    void toonstarter2();
+    void afsluitenstarter2();
 
 signals:
     // The page changed size (the background bitmap follows it).
@@ -109,6 +120,9 @@ private:
     void arrangetextcolumn();
     TestPageSplitter *addsplitter(Qt::Orientation orientation, int thickness, int *size, int sign);
     bool onlabel(QTreeWidgetItem *node, QPoint pos) const;
+    void TreeView2Change();
+    // Stores the page's item sizes into `item` and the guide-wide values.
+    void storetestlayout(tstarter *item);
 
     QPixmap m_background;
     QCursor m_handcursor;
@@ -123,6 +137,11 @@ private:
     TestPageTextPane *m_pane;
     QList<TestPageSplitter *> m_splitters;
     QAction *m_backgroundpicture;
+    GuideContext *m_context = nullptr;
+    QTreeWidget *m_authoringtree = nullptr;
+    // The item whose layout the page shows; it keeps that layout when left.
+    tstarter *m_shownitem = nullptr;
+    bool m_filling = false;
 
     int m_leftmargin = 91;
     int m_treewidth = 220;

@@ -4,13 +4,14 @@
 
 #include "author/makepage.h"
 #include "author/propertypages.h"
-#include "model/currentguide.h"
+#include "model/guidecontext.h"
 #include "model/guidefile.h"
 #include "model/sections.h"
 #include "model/settings.h"
 #include "model/tstartplanning.h"
 #include "launch/filedoubleclick.h"
 #include "widgets/treestate.h"
+#include "author/guidelifecycle.h"
 #include "run/tstarterform.h"
 #include "tempguide.h"
 #include "widgets/filenameedit.h"
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(labels.isEmpty() ? QString() : labels.first()->text(), heading);
         if (!heading.isEmpty())
             QVERIFY(labels.first()->font().bold());
-        QCOMPARE(currentguide()->changed, row != 0);
+        QCOMPARE(m_form->guide()->changed, row != 0);
     }
 
     // Fields typed and browsed on one kind's page survive a change of kind and come back,
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(fileedit("bestandnumora")->text(), QString());
 
         const QString path = m_env.dir->filePath("begin.rto");
-        m_form->Bewaar1Click();
+        m_form->lifecycle()->Bewaar1Click();
         guidereadresult read = readguidefile(path);
         QVERIFY(read.doc);
         const tstarter *a = read.doc->root->children[0];
@@ -143,11 +144,11 @@ private slots:
     {
         startwith("A", [](tstartplanning &g) { g.root->children[0]->kind = 9; });
         clicknode(tree(), findnode(tree(), "A"));
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
         auto *toon = pages()->findChild<QCheckBox *>("LMDCheckBox1");
         QTest::mouseClick(toon, Qt::LeftButton, {}, QPoint(5, toon->height() / 2));
         QVERIFY(!item("A")->showontop);
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
         auto *level = pages()->findChild<QComboBox *>("ComboBox3");
         QCOMPARE(level->currentText(), QStringLiteral("Default"));
         level->setCurrentIndex(4);
@@ -171,7 +172,7 @@ private slots:
         clicknode(tree(), findnode(tree(), "A"));
         QCOMPARE(list->currentIndex(), -1);
         QCOMPARE(item("A")->curvixsection, 7777);
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
         QCOMPARE(list->count(), 22);
         QCOMPARE(pages()->findChild<QComboBox *>("ComboBox2")->count(), 60);
         QCOMPARE(numorasections().first().code, 0);
@@ -244,8 +245,7 @@ private slots:
 private:
     void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
     {
-        QVERIFY(writeguideat(m_env.dir->filePath("begin.rto"), shape, adjust));
-        mainwindowtest::showform(m_form, {}, QSize(1100, 800));
+        m_env.startwith(m_form, shape, QSize(1100, 800), adjust);
     }
     MakePage *page() const { return m_form->makepage(); }
     PropertyPages *pages() const { return page()->propertypages(); }

@@ -4,13 +4,14 @@
 
 #include "author/authoringtree.h"
 #include "author/makepage.h"
-#include "model/currentguide.h"
+#include "model/guidecontext.h"
 #include "model/guidefile.h"
 #include "model/tstartplanning.h"
 #include "richtext/itemtext.h"
 #include "author/itemtexteditor.h"
-#include "run/mainmenu.h"
+#include "widgets/mainmenu.h"
 #include "widgets/treestate.h"
+#include "author/guidelifecycle.h"
 #include "run/tstarterform.h"
 #include "textedit/richtextedit.h"
 #include "widgets/inputbox.h"
@@ -77,7 +78,7 @@ private slots:
         QTest::keyClick(tree, Qt::Key_Up);
         QCOMPARE(editortext(), QStringLiteral("Welkom tekst"));
         QCOMPARE(page()->kindbox()->currentIndex(), 1);
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
     }
 
     // A guide built with the keyboard alone, saved and read back.
@@ -129,9 +130,9 @@ private slots:
 
         // Saved and read back: the file has the tree as shown, renamed caption included.
         const QString path = m_env.dir->filePath("nieuw.rto");
-        m_form->setsavedialog([&](const QString &) { return path; });
+        m_form->lifecycle()->setsavedialog([&](const QString &) { return path; });
         m_form->menu()->Bewaarals1->trigger();
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
         guidereadresult read = readguidefile(path);
         QVERIFY(read.doc);
         QCOMPARE(shapeof(read.doc->root), QStringLiteral("Item 1,B(Eerste)"));
@@ -148,13 +149,13 @@ private slots:
         QVERIFY(button("SpeedButton3")->isEnabled());
         QVERIFY(!button("SpeedButton1")->isEnabled());
         QVERIFY(!button("SpeedButton4")->isEnabled());
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
 
         clicknode(tree, findnode(tree, "B1"));
         QTest::mouseClick(button("SpeedButton2"), Qt::LeftButton);
         QCOMPARE(shapeof(tree), QStringLiteral("B1,A,B(B2),C"));
         QCOMPARE(treestate::selectednode(tree)->text(0), QStringLiteral("B1"));
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
         QTest::mouseClick(button("SpeedButton3"), Qt::LeftButton);
         QCOMPARE(shapeof(tree), QStringLiteral("A,B1,B(B2),C"));
         QTest::mouseClick(button("SpeedButton4"), Qt::LeftButton);
@@ -168,7 +169,6 @@ private slots:
             undo->undo();
         QCOMPARE(shapeof(tree), QStringLiteral("A,B(B1,B2),C"));
         QCOMPARE(treestate::selectednode(tree)->text(0), QStringLiteral("B1"));
-        m_form->menu()->findChild<QAction *>(); // the menu exists with the window
         QAction *redo = m_form->findChild<QAction *>("Opnieuw1");
         QVERIFY(redo && redo->isEnabled());
         redo->trigger();
@@ -184,11 +184,11 @@ private slots:
         clicknode(tree, findnode(tree, "A"));
         page()->SpeedButton2Click();
         page()->SpeedButton1Click();
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
         QCOMPARE(page()->undostack()->count(), 0);
 
         emit page()->authoringtree()->renamerequested(findnode(tree, "A"), "Anders");
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
         QCOMPARE(findnode(tree, "Anders")->text(0), QStringLiteral("Anders"));
 
         MessageDialog::setNextAnswer(MessageDialog::Cancel);
@@ -207,7 +207,7 @@ private slots:
         clicknode(tree, findnode(tree, "A"));
         emit authoring->droprequested(findnode(tree, "A"), findnode(tree, "A1"), 0);
         QCOMPARE(shapeof(tree), QStringLiteral("A(A1),B,C"));
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
 
         // A drop onto the middle of a node makes it that node's last child.
         QTreeWidgetItem *parent = nullptr;
@@ -217,7 +217,7 @@ private slots:
         QCOMPARE(index, 0);
         emit authoring->droprequested(findnode(tree, "A"), parent, index);
         QCOMPARE(shapeof(tree), QStringLiteral("B,C(A(A1))"));
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
         page()->undostack()->undo();
         QCOMPARE(shapeof(tree), QStringLiteral("A(A1),B,C"));
     }
@@ -228,7 +228,7 @@ private slots:
     {
         startwith("A,B(B1(B1a)),C");
         QTreeWidget *tree = m_form->authoringtree();
-        const qsizetype before = currentguide()->itemcount();
+        const qsizetype before = m_form->guide()->itemcount();
         clicknode(tree, findnode(tree, "B1a"));
         typeintext("getypt");
         clicknode(tree, findnode(tree, "B"));
@@ -240,13 +240,13 @@ private slots:
         MessageDialog::setNextAnswer(MessageDialog::Yes);
         QTest::mouseClick(button("BitBtn7"), Qt::LeftButton);
         QCOMPARE(shapeof(tree), QStringLiteral("A,C"));
-        QCOMPARE(currentguide()->itemcount(), before - 3);
+        QCOMPARE(m_form->guide()->itemcount(), before - 3);
         QVERIFY(treestate::selectednode(tree));
         typeintext("x");
         clicknode(tree, findnode(tree, "C"));
 
         page()->undostack()->undo();
-        QCOMPARE(currentguide()->itemcount(), before);
+        QCOMPARE(m_form->guide()->itemcount(), before);
         clicknode(tree, findnode(tree, "B1a"));
         QCOMPARE(editortext(), QStringLiteral("getypt"));
     }
@@ -267,7 +267,7 @@ private slots:
         m_form->menu()->Nieuw1->trigger();
         QCOMPARE(shapeof(tree), QStringLiteral("Item 1"));
         QCOMPARE(page()->undostack()->count(), 0);
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
         QTRY_VERIFY(page()->newitembutton()->hasFocus());
     }
 
@@ -287,11 +287,11 @@ private slots:
 
         const QString path = m_env.dir->filePath("begin.rto");
         QTest::mouseClick(page()->savebutton(), Qt::LeftButton);
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
         QCOMPARE(shapeof(readguidefile(path).doc->root), QStringLiteral("A,Twee"));
 
         QVERIFY(writeguideat(m_env.dir->filePath("ander.rto"), "X(Y)"));
-        m_form->setopendialog([&](const QString &) { return m_env.dir->filePath("ander.rto"); });
+        m_form->lifecycle()->setopendialog([&](const QString &) { return m_env.dir->filePath("ander.rto"); });
         QTest::mouseClick(page()->openbutton(), Qt::LeftButton);
         QCOMPARE(shapeof(tree), QStringLiteral("X(Y)"));
         QCOMPARE(treestate::selectednode(tree)->text(0), QStringLiteral("X"));
@@ -311,29 +311,29 @@ private slots:
         InputBox::setNextAnswer(true, "N");
         clicknode(tree, findnode(tree, "A"));
         page()->BitBtn1Click();
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
 
-        m_form->setsavedialog([&](const QString &) { return other; });
+        m_form->lifecycle()->setsavedialog([&](const QString &) { return other; });
         MessageDialog::setNextAnswer(MessageDialog::No);
         m_form->menu()->Bewaarals1->trigger();
         QVERIFY(MessageDialog::shown().last().text.contains("ander.rto"));
         QCOMPARE(readbytes(other), otherbytes);
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
 
         // Saving over the guide's own file asks nothing.
-        const QString own = currentguide()->fullpath;
-        m_form->setsavedialog([&](const QString &) { return own; });
+        const QString own = m_form->guide()->fullpath;
+        m_form->lifecycle()->setsavedialog([&](const QString &) { return own; });
         const qsizetype asked = MessageDialog::shown().size();
         m_form->menu()->Bewaarals1->trigger();
         QCOMPARE(MessageDialog::shown().size(), asked);
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
 
         // A folder that cannot exist: the old file stays, the flag stays, the reason is named.
         page()->undostack()->undo();
         const QString bad = other + "/sub/gids.rto";
-        m_form->setsavedialog([&](const QString &) { return bad; });
+        m_form->lifecycle()->setsavedialog([&](const QString &) { return bad; });
         m_form->menu()->Bewaarals1->trigger();
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
         QVERIFY(MessageDialog::shown().last().text.contains("gids.rto"));
         QCOMPARE(readbytes(other), otherbytes);
     }
@@ -341,8 +341,7 @@ private slots:
 private:
     void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
     {
-        QVERIFY(writeguideat(m_env.dir->filePath("begin.rto"), shape, adjust));
-        mainwindowtest::showform(m_form, {}, QSize(1000, 700));
+        m_env.startwith(m_form, shape, QSize(1000, 700), adjust);
     }
     MakePage *page() const { return m_form->makepage(); }
     QPushButton *button(const char *name) const

@@ -336,7 +336,7 @@ void tst_guidefile::versions()
     QCOMPARE(item.ontopheight, v >= 29 ? 4 : -1);
     QCOMPARE(item.showontop, v < 32);
     QCOMPARE(item.numoralessons, v >= 36 ? QStringLiteral("num.les") : QString());
-    // Before 38 every item takes the guide's layout (reading step 8).
+    // Before 38 every item takes the guide's layout.
     QCOMPARE(item.gapwidth, v >= 38 ? 111 : d.gapwidth);
     QCOMPARE(item.textwidth, v >= 38 ? 222 : d.textwidth);
     QCOMPARE(item.texttop, v >= 38 ? 333 : d.texttop);

@@ -1,9 +1,12 @@
+#include "callbacktree.h"
 #include "model/filecollection.h"
+#include "model/guidecontext.h"
 #include "model/settings.h"
 #include "package/windows/packagemenu.h"
 #include "package/windows/tmaakzipform.h"
 #include "package/zippackage.h"
 #include "packageguides.h"
+#include "run/filecheckcommand.h"
 #include "run/tform5.h"
 #include "widgets/messagedialog.h"
 
@@ -244,6 +247,9 @@ private slots:
         MessageDialog::setNextAnswer(MessageDialog::Button(answer));
         bool savecalled = false;
         int lists = 0;
+        GuideContext context;
+        tstartplanning *guide = m_guide.get();
+        context.replace(std::move(m_guide));
         zipcommandcalls calls;
         calls.checkfiles = [&] { return checkok; };
         calls.saveguide = [&] {
@@ -251,19 +257,20 @@ private slots:
             return saveok;
         };
         // The main window rebuilds the lists from its tree; here the saved guide's own do.
-        auto reread = readguidefile(m_guide->fullpath);
-        calls.buildlists = [&] {
+        auto reread = readguidefile(guide->fullpath);
+        const callbacktree tree([&](tstarter *root) {
             ++lists;
-            m_guide->root->children = reread.doc->root->children;
-        };
-        clearitemlists(m_guide->root);
+            root->children = reread.doc->root->children;
+        });
+        context.settree(&tree);
+        clearitemlists(guide->root);
         bool dialogshown = false;
         whenshown<Tmaakzipform>([&](Tmaakzipform *form) {
             dialogshown = true;
             QTest::mouseClick(form->zipbutton(), Qt::LeftButton);
         });
         QWidget parent;
-        Zipbestandmaken1Click(&parent, *m_guide, calls);
+        Zipbestandmaken1Click(&parent, context, calls);
         QCOMPARE(MessageDialog::shown().size(), questions);
         if (questions > 0)
             QCOMPARE(MessageDialog::shown().first().text,
@@ -273,7 +280,7 @@ private slots:
         QCOMPARE(dialogshown, written);
         QCOMPARE(QFileInfo::exists(at("Les/guide1.zip")), written);
         QCOMPARE(lists, written ? 1 : 0);
-        QVERIFY(m_guide->root->children.isEmpty());
+        QVERIFY(guide->root->children.isEmpty());
         if (written)
             QCOMPARE(members(at("Les/guide1.zip")),
                 QStringList({ "Alfa.rvf", "Guide1.RTO", "plaatjes/a.jpg", "zeta.rvf" }));
@@ -287,14 +294,19 @@ private slots:
         TForm5 results;
         additem(*m_guide, m_guide->root, "Weg", kindmedia)->mediafile = "weg.jpg";
         const QList<tstarter *> items = m_guide->root->children;
-        QVERIFY(!filecheckforzip(
-            nullptr, *m_guide, settings(), results, [&] { m_guide->root->children = items; }));
-        QVERIFY(m_guide->root->children.isEmpty());
+        GuideContext context;
+        tstartplanning *guide = m_guide.get();
+        context.replace(std::move(m_guide));
+        const callbacktree all([&](tstarter *root) { root->children = items; });
+        context.settree(&all);
+        QVERIFY(runfilecheck(nullptr, context, results, false) != filecheckoutcome::clean);
+        QVERIFY(guide->root->children.isEmpty());
         QVERIFY(results.isVisible());
         QVERIFY(results.lines().join(u'\n').contains(QLatin1String("weg.jpg")));
         results.hide();
-        QVERIFY(filecheckforzip(nullptr, *m_guide, settings(), results,
-            [&] { m_guide->root->children = items.mid(0, 4); }));
+        const callbacktree found([&](tstarter *root) { root->children = items.mid(0, 4); });
+        context.settree(&found);
+        QVERIFY(runfilecheck(nullptr, context, results, false) == filecheckoutcome::clean);
         QVERIFY(!results.isVisible());
         QVERIFY(MessageDialog::shown().isEmpty());
     }

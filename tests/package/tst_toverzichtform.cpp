@@ -1,3 +1,5 @@
+#include "callbacktree.h"
+#include "model/guidecontext.h"
 #include "package/windows/packagemenu.h"
 #include "package/windows/toverzichtform.h"
 #include "packageguides.h"
@@ -83,7 +85,9 @@ private slots:
     // has no file of its own and closes without asking; the item lists are empty afterwards.
     void showsOverview()
     {
-        auto guide = emptyguide();
+        GuideContext context;
+        context.replace(emptyguide());
+        tstartplanning *guide = context.guide();
         additem(*guide, guide->root, "Plaatje", kindmedia)->mediafile = "a.jpg";
         QVERIFY(saveguideat(*guide, m_dir->filePath("g.rto")));
         const QList<tstarter *> items = guide->root->children;
@@ -101,7 +105,9 @@ private slots:
             window->grab().save(m_dir->filePath("overzicht.png"));
             window->close();
         });
-        OverzichtmakenClick(nullptr, *guide, [&] { guide->root->children = items; });
+        const callbacktree tree([&](tstarter *root) { root->children = items; });
+        context.settree(&tree);
+        OverzichtmakenClick(nullptr, context);
         QCOMPARE(shown, QStringLiteral("Plaatje\nPlaatje Pictures and sound a.jpg"));
         QCOMPARE(filename, QString());
         QVERIFY(MessageDialog::shown().isEmpty());
@@ -113,12 +119,15 @@ private slots:
 
     void cancelShowsNothing()
     {
-        auto guide = emptyguide();
-        additem(*guide, guide->root, "A", kindnone);
+        GuideContext context;
+        context.replace(emptyguide());
+        additem(*context.guide(), context.guide()->root, "A", kindnone);
         bool built = false;
+        const callbacktree tree([&](tstarter *) { built = true; });
+        context.settree(&tree);
         whenshown<Toverzichtform>(
             [](Toverzichtform *form) { QTest::mouseClick(form->cancelbutton(), Qt::LeftButton); });
-        OverzichtmakenClick(nullptr, *guide, [&] { built = true; });
+        OverzichtmakenClick(nullptr, context);
         QVERIFY(!built);
     }
 };

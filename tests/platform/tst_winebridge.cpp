@@ -4,6 +4,7 @@
 #include "platform/winebridge.h"
 #include "launch/storedfilefinder.h"
 #include "widgets/messagedialog.h"
+#include "widgets/programstart.h"
 
 #include "tempguide.h"
 
@@ -167,7 +168,7 @@ private slots:
         qputenv("ROUTELLO_NO_SYSTEM_WINE", "1");
         QVERIFY(findwine().isEmpty());
         const QString program = m_prefix + "/drive_c/Program Files/Numora/NUMORA.EXE";
-        QVERIFY(!DesktopPlatform::instance().startcommandline('"' + program + "\" 0", m_lessons));
+        QVERIFY(!startprogramorsay(DesktopPlatform::instance(), nullptr, '"' + program + "\" 0", m_lessons));
         QCOMPARE(MessageDialog::shown().size(), 1);
         QCOMPARE(MessageDialog::shown().first().type, MessageDialog::Error);
         QVERIFY(MessageDialog::shown().first().text.contains("Wine is niet geïnstalleerd"));

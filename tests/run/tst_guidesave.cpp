@@ -4,12 +4,13 @@
 #include "model/guidefile.h"
 #include "model/tstarter.h"
 #include "richtext/itemtext.h"
-#include "model/currentguide.h"
+#include "model/guidecontext.h"
 #include "package/windows/drivesearchdialog.h"
 #include "author/itemtexteditor.h"
-#include "run/mainmenu.h"
+#include "widgets/mainmenu.h"
 #include "author/makepage.h"
 #include "widgets/treestate.h"
+#include "author/guidelifecycle.h"
 #include "run/tstarterform.h"
 #include "tempguide.h"
 #include "textedit/richtextedit.h"
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(m_form->menu()->Bewaar1->isEnabled());
         // Ctrl+S while typing saves the guide, not the text on its own.
         QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
 
         guidereadresult back = readguidefile(path());
         QVERIFY(back.doc);
@@ -107,24 +108,24 @@ private slots:
     void saveAsAndCancelledDialog()
     {
         startwith("A");
-        currentguide()->fullpath.clear();
-        currentguide()->changed = true;
+        m_form->guide()->fullpath.clear();
+        m_form->guide()->changed = true;
         const QString other = m_env.dir->filePath(QStringLiteral("ander.rto"));
         QStringList answers { QString(), other };
         QString proposed;
-        m_form->setsavedialog([&](const QString &p) {
+        m_form->lifecycle()->setsavedialog([&](const QString &p) {
             proposed = p;
             return answers.takeFirst();
         });
         MessageDialog::setNextAnswer(MessageDialog::Yes);
         QVERIFY(!m_form->close());
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
         QVERIFY(!QFile::exists(other));
 
         m_form->menu()->Bewaar1->trigger();
         QVERIFY(QFile::exists(other));
-        QCOMPARE(currentguide()->fullpath, other);
-        QVERIFY(!currentguide()->changed);
+        QCOMPARE(m_form->guide()->fullpath, other);
+        QVERIFY(!m_form->guide()->changed);
         QVERIFY(readguidefile(other).doc);
     }
 
@@ -132,11 +133,11 @@ private slots:
     void failedWriteKeepsTheChange()
     {
         startwith("A");
-        currentguide()->changed = true;
-        currentguide()->fullpath = m_env.dir->filePath(QStringLiteral("geen/map/gids.rto"));
+        m_form->guide()->changed = true;
+        m_form->guide()->fullpath = m_env.dir->filePath(QStringLiteral("geen/map/gids.rto"));
         MessageDialog::clearshown();
-        QVERIFY(!m_form->planningbewaren());
-        QVERIFY(currentguide()->changed);
+        QVERIFY(!m_form->lifecycle()->planningbewaren());
+        QVERIFY(m_form->guide()->changed);
         QCOMPARE(MessageDialog::shown().size(), 1);
     }
 
@@ -149,21 +150,21 @@ private slots:
             setitemtext(guide.root->children.first(), "{\\rtf1 Tekst van X}");
         }));
         startwith("A");
-        m_form->setopendialog([&](const QString &) { return other; });
-        currentguide()->changed = true;
+        m_form->lifecycle()->setopendialog([&](const QString &) { return other; });
+        m_form->guide()->changed = true;
         QVERIFY(m_form->menu()->Open1->isEnabled());
 
         MessageDialog::clearshown();
         MessageDialog::setNextAnswer(MessageDialog::Cancel);
         m_form->menu()->Open1->trigger();
         QCOMPARE(MessageDialog::shown().size(), 1);
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
         QCOMPARE(m_form->authoringtree()->topLevelItem(0)->text(0), QStringLiteral("A"));
 
         MessageDialog::setNextAnswer(MessageDialog::No);
         m_form->menu()->Open1->trigger();
-        QCOMPARE(currentguide()->fullpath, other);
-        QVERIFY(!currentguide()->changed);
+        QCOMPARE(m_form->guide()->fullpath, other);
+        QVERIFY(!m_form->guide()->changed);
         QCOMPARE(m_form->authoringtree()->currentItem()->text(0), QStringLiteral("X"));
         QCOMPARE(m_form->makepage()->itemtexteditor()->editor()->toPlainText(),
             QStringLiteral("Tekst van X"));
@@ -181,10 +182,10 @@ private slots:
         DriveSearchDialog::setRootsForTests({ drives.path() });
         const QString other = m_env.dir->filePath("stat.rto");
         QVERIFY(writeguideat(other, "N", [](tstartplanning &g) { g.root->children[0]->kind = 1; }));
-        m_form->setopendialog([&](const QString &) { return other; });
+        m_form->lifecycle()->setopendialog([&](const QString &) { return other; });
         m_form->menu()->Open1->trigger();
         DriveSearchDialog::setRootsForTests({});
-        QCOMPARE(currentguide()->fullpath, other);
+        QCOMPARE(m_form->guide()->fullpath, other);
         QCOMPARE(QFileInfo(settings().absolute[tsettings::numora]), QFileInfo(numora));
         QVERIFY(readbytes(settingspath()).contains("numora.exe"));
         settings() = tsettings();
@@ -195,15 +196,15 @@ private slots:
     {
         startwith("A");
         const QByteArray before = filebytes();
-        currentguide()->changed = true;
+        m_form->guide()->changed = true;
         MessageDialog::clearshown();
         MessageDialog::setNextAnswer(MessageDialog::No);
         m_form->menu()->Nieuw1->trigger();
         QCOMPARE(MessageDialog::shown().size(), 1);
         QCOMPARE(MessageDialog::shown().first().text, QStringLiteral("Bestand gewijzigd. Bestand bewaren? "));
         QCOMPARE(filebytes(), before);
-        QVERIFY(!currentguide()->changed);
-        QVERIFY(currentguide()->fullpath.isEmpty());
+        QVERIFY(!m_form->guide()->changed);
+        QVERIFY(m_form->guide()->fullpath.isEmpty());
         QVERIFY(m_form->authoringtree()->topLevelItemCount() > 0);
     }
 

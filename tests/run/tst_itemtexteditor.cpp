@@ -4,14 +4,14 @@
 
 #include "model/settings.h"
 #include "model/tstarter.h"
-#include "model/currentguide.h"
+#include "model/guidecontext.h"
 #include "author/itemtexteditor.h"
 #include "author/makepage.h"
 #include "widgets/treestate.h"
 #include "run/tstarterform.h"
 #include "textedit/richtextedit.h"
 #include "textedit/trichviewform.h"
-#include "run/mainmenu.h"
+#include "widgets/mainmenu.h"
 #include "widgets/messagedialog.h"
 
 #include <QAction>
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(a->itemtextisrtf);
         QVERIFY(a->hasitemtext);
         QVERIFY(a->itemtext->bytes().startsWith("{\\rtf"));
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
         QVERIFY(editor->toPlainText().isEmpty());
         QVERIFY(!item("B")->itemtext);
 
@@ -98,7 +98,7 @@ private slots:
         tstarter *a = item("A");
         QVERIFY(!a->itemtext);
         QVERIFY(!a->hasitemtext);
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
     }
 
     // Before a guide is replaced its nodes go; the text goes back into the item while it exists
@@ -157,7 +157,7 @@ private slots:
 
         select("B");
         QVERIFY(charformatat(0).fontPointSize() != 20.0);
-        m_form->carryfontover();
+        m_form->makepage()->carryfontover();
         QTest::keyClicks(text->editor(), "y");
         QCOMPARE(charformatat(1).fontPointSize(), 20.0);
         QCOMPARE(charformatat(1).fontFamilies().toStringList(), QStringList { listed });
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(a->itemtext->bytes(), bytes);
         QCOMPARE(a->itemtextisrtf, isrtf);
         QVERIFY(a->hasitemtext);
-        QVERIFY(!currentguide()->changed);
+        QVERIFY(!m_form->guide()->changed);
     }
 
     void fontSizeBoxAppliesAndFollowsTheText()
@@ -376,10 +376,10 @@ private slots:
         QCOMPARE(kind->currentIndex(), 3);
         QCOMPARE(kind->itemText(10), QStringLiteral("Einde"));
 
-        currentguide()->changed = false;
+        m_form->guide()->changed = false;
         kind->setCurrentIndex(10);
         QCOMPARE(item("A")->kind, 100);
-        QVERIFY(currentguide()->changed);
+        QVERIFY(m_form->guide()->changed);
         select("B");
         QCOMPARE(kind->currentIndex(), 0);
         select("A");
@@ -474,8 +474,7 @@ private slots:
 private:
     void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
     {
-        QVERIFY(writeguideat(m_env.dir->filePath("begin.rto"), shape, adjust));
-        mainwindowtest::showform(m_form, {}, QSize(900, 600));
+        m_env.startwith(m_form, shape, QSize(900, 600), adjust);
     }
     ItemTextEditor *texteditor() const { return m_form->makepage()->itemtexteditor(); }
     QTreeWidgetItem *node(const QString &caption) const

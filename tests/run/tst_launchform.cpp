@@ -6,8 +6,8 @@
 #include "model/itemkind.h"
 #include "model/settings.h"
 #include "platform/desktop/desktopplatform.h"
-#include "model/currentguide.h"
-#include "run/mainmenu.h"
+#include "model/guidecontext.h"
+#include "widgets/mainmenu.h"
 #include "author/makepage.h"
 #include "run/tform5.h"
 #include "widgets/treestate.h"
@@ -185,10 +185,10 @@ private slots:
             g.root->children[1]->kind = kindguide;
             g.root->children[1]->linkedguide = "SUB\\B.RTO";
         });
-        tstartplanning *top = currentguide();
+        tstartplanning *top = m_form->guide();
         doubleclick("A");
 
-        tstartplanning *linked = currentguide();
+        tstartplanning *linked = m_form->guide();
         QVERIFY(linked != top);
         QCOMPARE(linked->parentguide, top);
         QCOMPARE(linked->filename, QStringLiteral("SUB\\B.RTO"));
@@ -204,7 +204,7 @@ private slots:
         QCOMPARE(QDir::current().canonicalPath(), QDir(m_env.dir->filePath("sub")).canonicalPath());
 
         doubleclick("Einde");
-        QCOMPARE(currentguide(), top);
+        QCOMPARE(m_form->guide(), top);
         QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("P,A(A1),B"));
         QCOMPARE(treestate::selectednode(m_form->testtree())->text(0), QStringLiteral("A"));
         QVERIFY(top->root->children.isEmpty());
@@ -220,13 +220,13 @@ private slots:
     {
         startwith(
             "begin.rto", "A,Einde", [](tstartplanning &g) { g.root->children[1]->kind = kindend; });
-        tstartplanning *top = currentguide();
+        tstartplanning *top = m_form->guide();
         doubleclick("Einde");
         QCOMPARE(MessageDialog::shown().size(), 1);
         QCOMPARE(MessageDialog::shown()[0].text, QStringLiteral("Het programma zou nu stoppen"));
         QCOMPARE(MessageDialog::shown()[0].title, QStringLiteral("Waarschuwing"));
         QCOMPARE(MessageDialog::shown()[0].buttons, MessageDialog::Buttons(MessageDialog::Ok));
-        QCOMPARE(currentguide(), top);
+        QCOMPARE(m_form->guide(), top);
         QVERIFY(m_form->isVisible());
     }
 
@@ -247,13 +247,13 @@ private slots:
             g.root->children[0]->kind = kindguide;
             g.root->children[0]->linkedguide = "b.rto";
         });
-        tstartplanning *a = currentguide();
+        tstartplanning *a = m_form->guide();
         doubleclick("AL");
-        tstartplanning *b = currentguide();
+        tstartplanning *b = m_form->guide();
         doubleclick("BL");
-        QCOMPARE(currentguide()->parentguide, b);
+        QCOMPARE(m_form->guide()->parentguide, b);
         doubleclick("CE");
-        QCOMPARE(currentguide(), b);
+        QCOMPARE(m_form->guide(), b);
         QCOMPARE(b->parentguide, a);
         expectcontrols(false);
         QCOMPARE(treestate::selectednode(m_form->testtree())->text(0), QStringLiteral("BL"));
@@ -261,7 +261,7 @@ private slots:
         // A missing guide from a linked guide: a beep, and the chain and controls stay.
         doubleclick("Weg");
         QCOMPARE(m_fake.beeps, 1);
-        QCOMPARE(currentguide(), b);
+        QCOMPARE(m_form->guide(), b);
         QCOMPARE(b->parentguide, a);
         QVERIFY(b->root->children.isEmpty());
         QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("BL,BE,Weg"));
@@ -269,11 +269,11 @@ private slots:
 
         doubleclick("BL");
         m_form->close();
-        QCOMPARE(currentguide(), b);
+        QCOMPARE(m_form->guide(), b);
         expectcontrols(false);
         QVERIFY(m_form->isVisible());
         m_form->close();
-        QCOMPARE(currentguide(), a);
+        QCOMPARE(m_form->guide(), a);
         expectcontrols(true);
         QVERIFY(m_form->isVisible());
         QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("AL"));
@@ -285,12 +285,12 @@ private slots:
             g.root->children[1]->kind = kindguide;
             g.root->children[1]->linkedguide = "weg.rto";
         });
-        tstartplanning *top = currentguide();
+        tstartplanning *top = m_form->guide();
         findnode(m_form->testtree(), "L")->setExpanded(true);
         doubleclick("L1");
         doubleclick("L");
         QCOMPARE(m_fake.beeps, 1);
-        QCOMPARE(currentguide(), top);
+        QCOMPARE(m_form->guide(), top);
         QCOMPARE(top->returnitem, nullptr);
         QVERIFY(top->root->children.isEmpty());
         QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("A,L(L1)"));
@@ -306,9 +306,9 @@ private slots:
             g.root->children[0]->kind = kindguide;
             g.root->children[0]->linkedguide = "map.rto"; // a folder, not a guide file
         });
-        tstartplanning *top = currentguide();
+        tstartplanning *top = m_form->guide();
         doubleclick("L");
-        QCOMPARE(currentguide(), top);
+        QCOMPARE(m_form->guide(), top);
         QCOMPARE(m_fake.beeps, 1);
         expectcontrols(true);
     }
@@ -320,9 +320,9 @@ private slots:
             g.root->children[0]->kind = kindguide;
             g.root->children[0]->linkedguide = "b.rto";
         });
-        tstartplanning *top = currentguide();
+        tstartplanning *top = m_form->guide();
         doubleclick("L");
-        QCOMPARE(currentguide(), top);
+        QCOMPARE(m_form->guide(), top);
         QCOMPARE(m_fake.beeps, 0);
         QVERIFY(MessageDialog::shown().isEmpty());
         QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("L"));
@@ -350,7 +350,7 @@ private slots:
         QVERIFY(results->Memo1()->isReadOnly());
         QTest::mouseClick(results->Button1(), Qt::LeftButton);
         QVERIFY(!results->isVisible());
-        QVERIFY(currentguide()->root->children.isEmpty());
+        QVERIFY(m_form->guide()->root->children.isEmpty());
         QVERIFY(MessageDialog::shown().isEmpty());
     }
 
@@ -374,7 +374,7 @@ private slots:
     void testFilesInAGoneFolder()
     {
         startwith("begin.rto", "A");
-        currentguide()->folder = m_env.dir->filePath("weg") + '/';
+        m_form->guide()->folder = m_env.dir->filePath("weg") + '/';
         m_form->menu()->Test1->trigger();
         QCOMPARE(MessageDialog::shown().size(), 1);
         QCOMPARE(MessageDialog::shown()[0].type, MessageDialog::Error);

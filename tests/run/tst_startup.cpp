@@ -2,7 +2,8 @@
 
 #include "model/guidefile.h"
 #include "model/settings.h"
-#include "model/currentguide.h"
+#include "model/guidecontext.h"
+#include "author/guidelifecycle.h"
 #include "run/tstarterform.h"
 #include "widgets/messagedialog.h"
 
@@ -50,12 +51,12 @@ private slots:
         QCOMPARE(shapeof(form.authoringtree()), QStringLiteral("Item 1"));
         QCOMPARE(form.tabbar()->currentIndex(), 0);
         QVERIFY(!form.istestpageshown());
-        QVERIFY(currentguide()->filename.isEmpty());
+        QVERIFY(form.guide()->filename.isEmpty());
         // The tree holds the hierarchy; the lists are empty.
-        QVERIFY(currentguide()->root->children.isEmpty());
+        QVERIFY(form.guide()->root->children.isEmpty());
         QVERIFY(MessageDialog::shown().isEmpty());
         QCOMPARE(QDir::current().canonicalPath(), QDir(m_program->path()).canonicalPath());
-        QCOMPARE(form.opendialogfolder(), programfolder());
+        QCOMPARE(form.lifecycle()->opendialogfolder(), programfolder());
     }
 
     void beginGuideInProgramFolder_data()
@@ -78,11 +79,11 @@ private slots:
         TstarterForm form;
         form.activate();
         QVERIFY(!form.isfrontpageshown());
-        QCOMPARE(currentguide()->filename, opened);
-        QCOMPARE(currentguide()->fullpath, QDir(m_program->path()).absoluteFilePath(opened));
+        QCOMPARE(form.guide()->filename, opened);
+        QCOMPARE(form.guide()->fullpath, QDir(m_program->path()).absoluteFilePath(opened));
         QCOMPARE(form.windowTitle(), opened + QStringLiteral("  -  Routello"));
         QCOMPARE(shapeof(form.authoringtree()), opened + "(sub)");
-        QVERIFY(currentguide()->root->children.isEmpty());
+        QVERIFY(form.guide()->root->children.isEmpty());
     }
 
     void guidesOnCommandLine_data()
@@ -138,7 +139,7 @@ private slots:
         // The name it is known by is upper-cased; the file it was read from keeps its name,
         // so saving writes back to that file.
         if (!opened.isEmpty())
-            QCOMPARE(currentguide()->fullpath, m_start->filePath(opened));
+            QCOMPARE(form.guide()->fullpath, m_start->filePath(opened));
         QVERIFY(MessageDialog::shown().isEmpty());
     }
 
@@ -148,7 +149,7 @@ private slots:
         QVERIFY(writeguideat(path, "L1,L2"));
         TstarterForm form({ path });
         form.activate();
-        QCOMPARE(currentguide()->filename, path.toUpper());
+        QCOMPARE(form.guide()->filename, path.toUpper());
         QCOMPARE(form.windowTitle(), QStringLiteral("LES.RTO  -  Routello"));
         QCOMPARE(shapeof(form.authoringtree()), QStringLiteral("L1,L2"));
     }
@@ -193,14 +194,14 @@ private slots:
         form.show();
         QTRY_VERIFY(form.firstactivationdone());
         QCOMPARE(shapeof(form.authoringtree()), QStringLiteral("A,B"));
-        tstartplanning *guide = currentguide();
+        tstartplanning *guide = form.guide();
 
         // Later activations do not read the guide again.
         form.hide();
         form.show();
         QTest::qWait(20);
         form.activate();
-        QCOMPARE(currentguide(), guide);
+        QCOMPARE(form.guide(), guide);
         // The top node is selected once the guide is shown.
         QCOMPARE(form.authoringtree()->currentItem()->text(0), QStringLiteral("A"));
     }

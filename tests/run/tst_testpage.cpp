@@ -4,8 +4,8 @@
 
 #include "model/itemkind.h"
 #include "model/settings.h"
-#include "model/currentguide.h"
-#include "run/mainmenu.h"
+#include "model/guidecontext.h"
+#include "widgets/mainmenu.h"
 #include "run/testpage.h"
 #include "run/testpagebackground.h"
 #include "run/testpagesplitter.h"
@@ -486,7 +486,7 @@ private slots:
         QAction *reset = m_form->menu()->Resetposities1;
         QVERIFY(reset->isEnabled());
         reset->trigger();
-        tstartplanning *guide = currentguide();
+        tstartplanning *guide = m_form->guide();
         QVERIFY(guide->changed);
         QCOMPARE(guide->treewidth, 320);
         QCOMPARE(guide->lowerpaneheight, 51);
@@ -618,16 +618,16 @@ private:
 
     void guideis(int gap, int text, int top)
     {
-        QCOMPARE(currentguide()->gapwidth, gap);
-        QCOMPARE(currentguide()->textwidth, text);
-        QCOMPARE(currentguide()->texttop, top);
+        QCOMPARE(m_form->guide()->gapwidth, gap);
+        QCOMPARE(m_form->guide()->textwidth, text);
+        QCOMPARE(m_form->guide()->texttop, top);
     }
 
     bool handshown() const
     {
         QWidget *viewport = m_form->testtree()->viewport();
         return viewport->testAttribute(Qt::WA_SetCursor)
-            && viewport->cursor() == m_form->handcursor();
+            && viewport->cursor() == m_form->testpage()->handcursor();
     }
 
     void clicklink(const QString &word)

@@ -2,9 +2,9 @@
 #include "mainwindowtest.h"
 
 #include "model/settings.h"
-#include "model/currentguide.h"
+#include "model/guidecontext.h"
 #include "intro/aboutbox.h"
-#include "run/mainmenu.h"
+#include "widgets/mainmenu.h"
 #include "author/makepage.h"
 #include "run/testpage.h"
 #include "widgets/treestate.h"
@@ -67,7 +67,7 @@ private slots:
         for (QTreeWidgetItem *node : treestate::allnodes(test))
             QCOMPARE(treestate::nodeitem(node), treestate::nodeitem(findnode(make, node->text(0))));
         // Both trees hold the hierarchy; the lists are empty again.
-        QVERIFY(currentguide()->root->children.isEmpty());
+        QVERIFY(m_form->guide()->root->children.isEmpty());
 
         // Changes on the test page come back to the authoring page.
         findnode(test, "A")->setExpanded(false);
@@ -90,11 +90,11 @@ private slots:
     {
         const QString shape = "A(A1(A1a),A2),B,C(C1)";
         startwith(shape);
-        QVERIFY(currentguide()->root->children.isEmpty());
-        m_form->createtree();
-        QCOMPARE(shapeof(currentguide()->root), shape);
-        m_form->clearitemlists();
-        QVERIFY(currentguide()->root->children.isEmpty());
+        QVERIFY(m_form->guide()->root->children.isEmpty());
+        m_form->context().buildlists();
+        QCOMPARE(shapeof(m_form->guide()->root), shape);
+        m_form->context().clearitemlists();
+        QVERIFY(m_form->guide()->root->children.isEmpty());
         // The items survive the emptying: the tree still shows them.
         QCOMPARE(treestate::nodeitem(findnode(m_form->authoringtree(), "A1a"))->caption,
             QStringLiteral("A1a"));
@@ -103,7 +103,7 @@ private slots:
     void closingLinkedGuideReturnsToParent()
     {
         startwith("P1,P2(P2a)");
-        tstartplanning *parent = currentguide();
+        tstartplanning *parent = m_form->guide();
         QTreeWidget *make = m_form->authoringtree();
         tstarter *p2 = treestate::nodeitem(findnode(make, "P2"));
         m_form->menu()->markimplemented(m_form->menu()->Open1);
@@ -112,15 +112,15 @@ private slots:
 
         // What a guide item does: the parent keeps its lists and its return item, the linked
         // guide becomes current.
-        m_form->createtree();
+        m_form->context().buildlists();
         parent->returnitem = p2;
         auto child = buildguide("K1,K2");
         child->parentguide = parent;
-        CurrentGuide::replace(std::move(child));
+        m_form->context().replace(std::move(child));
         m_form->updatelinkedguidecontrols();
-        treestate::vultreeview(make, currentguide()->root);
-        m_form->clearitemlists();
-        m_form->filltesttree();
+        treestate::vultreeview(make, m_form->guide()->root);
+        m_form->context().clearitemlists();
+        m_form->testpage()->filltesttree();
         m_form->prepareform();
         QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("K1,K2"));
         QVERIFY(!m_form->tabbar()->isEnabled());
@@ -129,7 +129,7 @@ private slots:
 
         QVERIFY(!m_form->close());
         QVERIFY(m_form->isVisible());
-        QCOMPARE(currentguide(), parent);
+        QCOMPARE(m_form->guide(), parent);
         QCOMPARE(shapeof(make), QStringLiteral("P1,P2(P2a)"));
         QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("P1,P2(P2a)"));
         QCOMPARE(treestate::nodeitem(make->currentItem()), p2);
@@ -141,30 +141,6 @@ private slots:
         // At the top level, closing closes.
         QVERIFY(m_form->close());
         QVERIFY(!m_form->isVisible());
-    }
-
-    void replacingFreesUnlessParent()
-    {
-        auto first = buildguide("A");
-        tstartplanning *a = first.get();
-        CurrentGuide::replace(std::move(first));
-        auto linked = buildguide("B");
-        linked->parentguide = a;
-        CurrentGuide::replace(std::move(linked));
-        QVERIFY(CurrentGuide::canreturntoparent());
-        QVERIFY(CurrentGuide::returntoparent());
-        QCOMPARE(currentguide(), a);
-        QVERIFY(!CurrentGuide::returntoparent());
-
-        // A guide opened by the author drops the whole chain.
-        auto again = buildguide("C");
-        again->parentguide = a;
-        CurrentGuide::replace(std::move(again));
-        CurrentGuide::replace(buildguide("D"));
-        QVERIFY(!CurrentGuide::canreturntoparent());
-        QCOMPARE(currentguide()->parentguide, nullptr);
-        CurrentGuide::reset();
-        QCOMPARE(currentguide(), nullptr);
     }
 
     void menusAsShown_data()

@@ -4,8 +4,10 @@
 // folder per test whose `programsub` (or the folder itself) is the program folder, and the
 // current folder and program folder put back afterwards.
 
+#include "guidebuilder.h"
 #include "model/settings.h"
 #include "platform/platform.h"
+#include "author/guidelifecycle.h"
 #include "run/tstarterform.h"
 #include "widgets/messagedialog.h"
 
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 struct mainwindowtest
@@ -45,6 +48,13 @@ struct mainwindowtest
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY(form->firstactivationdone());
+    }
+    // The main window on a `begin.rto` of `shape` in the program folder, which it opens at start.
+    void startwith(std::unique_ptr<TstarterForm> &form, const QString &shape, QSize size,
+        const std::function<void(tstartplanning &)> &adjust = {})
+    {
+        QVERIFY(writeguideat(dir->filePath("begin.rto"), shape, adjust));
+        showform(form, {}, size);
     }
     void end()
     {

@@ -19,10 +19,10 @@ public:
         bool image;
     };
 
-    bool startcommandline(const QString &commandline, const QString &workingfolder) override
+    startoutcome startcommandline(const QString &commandline, const QString &workingfolder) override
     {
         starts.append({ commandline, workingfolder });
-        return true;
+        return { true, QString() };
     }
     bool openshell(const QUrl &target, bool image) override
     {

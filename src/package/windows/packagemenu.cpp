@@ -1,6 +1,7 @@
 #include "packagemenu.h"
 
 #include "model/filecollection.h"
+#include "model/guidecontext.h"
 #include "model/overview.h"
 #include "model/settings.h"
 #include "model/tstarter.h"
@@ -8,9 +9,6 @@
 #include "package/overviewdocument.h"
 #include "package/zippackage.h"
 #include "richtext/editorstylesheet.h"
-#include "launch/filecheck.h"
-#include "launch/filecheckreport.h"
-#include "run/tform5.h"
 #include "textedit/richtextedit.h"
 #include "textedit/richtextpanel.h"
 #include "textedit/trichviewform.h"
@@ -22,55 +20,10 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
-namespace
+void Zipbestandmaken1Click(QWidget *parent, GuideContext &context, const zipcommandcalls &calls)
 {
-
-// The guide's item lists, built for one walk and emptied again however it ends.
-class itemlists
-{
-public:
-    itemlists(tstartplanning &guide, const std::function<void()> &build)
-        : m_guide(guide)
-    {
-        clearitemlists(m_guide.root);
-        if (build)
-            build();
-    }
-    ~itemlists() { clearitemlists(m_guide.root); }
-    itemlists(const itemlists &) = delete;
-    itemlists &operator=(const itemlists &) = delete;
-
-private:
-    tstartplanning &m_guide;
-};
-
-} // namespace
-
-bool filecheckforzip(QWidget *parent, tstartplanning &guide, const tsettings &settings,
-    TForm5 &results, const std::function<void()> &buildlists)
-{
-    filecheckresult result;
-    {
-        itemlists lists(guide, buildlists);
-        result = checkguidefiles(guide, settings, QDir::currentPath());
-    }
-    for (const QString &warning : result.warnings)
-        MessageDialog::show(parent, MessageDialog::Warning, warning, MessageDialog::Ok);
-    if (result.failed()) {
-        MessageDialog::show(parent, MessageDialog::Error, result.error);
-        return false;
-    }
-    const QStringList lines = problemlines(result.problems);
-    if (lines.isEmpty())
-        return true;
-    results.setlines(lines);
-    results.showresults();
-    return false;
-}
-
-void Zipbestandmaken1Click(QWidget *parent, tstartplanning &guide, const zipcommandcalls &calls)
-{
-    if (!calls.checkfiles())
+    tstartplanning *guide = context.guide();
+    if (!guide || !calls.checkfiles())
         return;
     const QString question = QStringLiteral("De paden van de bestanden worden relatief gemaakt\n"
                                             "en routello wordt op schijf bewaard. Doorgaan?");
@@ -78,26 +31,25 @@ void Zipbestandmaken1Click(QWidget *parent, tstartplanning &guide, const zipcomm
             parent, MessageDialog::Information, question, MessageDialog::Ok | MessageDialog::Cancel)
         != MessageDialog::Ok)
         return;
-    if (!calls.saveguide() || guide.fullpath.isEmpty())
+    if (!calls.saveguide() || guide->fullpath.isEmpty())
         return;
 
     Tmaakzipform form(parent);
-    filecollection files;
-    {
-        itemlists lists(guide, calls.buildlists);
-        files = collectfiles(guide, QDir::currentPath());
-    }
+    const filecollection files
+        = context.withitemlists([&] { return collectfiles(*guide, QDir::currentPath()); });
     if (files.failed()) {
         MessageDialog::show(parent, MessageDialog::Error, files.error);
         return;
     }
-    form.fill(files, archivename(QFileInfo(guide.fullpath).absoluteFilePath()));
+    form.fill(files, archivename(QFileInfo(guide->fullpath).absoluteFilePath()));
     form.exec();
 }
 
-void OverzichtmakenClick(
-    QWidget *parent, tstartplanning &guide, const std::function<void()> &buildlists)
+void OverzichtmakenClick(QWidget *parent, GuideContext &context)
 {
+    const tstartplanning *guide = context.guide();
+    if (!guide)
+        return;
     overviewoptions options;
     {
         Toverzichtform dialog(parent);
@@ -105,11 +57,8 @@ void OverzichtmakenClick(
             return;
         options = dialog.options();
     }
-    overviewresult overview;
-    {
-        itemlists lists(guide, buildlists);
-        overview = buildoverview(guide, options, QDir::currentPath());
-    }
+    const overviewresult overview = context.withitemlists(
+        [&] { return buildoverview(*guide, options, QDir::currentPath()); });
     for (const QString &warning : overview.warnings)
         MessageDialog::show(parent, MessageDialog::Warning, warning, MessageDialog::Ok);
 

@@ -3,7 +3,6 @@
 #include "platform/processcall.h"
 #include "platform/programsearch.h"
 #include "platform/winebridge.h"
-#include "widgets/messagedialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,17 +13,16 @@ DesktopPlatform &DesktopPlatform::instance()
     return platform;
 }
 
-bool DesktopPlatform::startcommandline(const QString &commandline, const QString &workingfolder)
+startoutcome DesktopPlatform::startcommandline(
+    const QString &commandline, const QString &workingfolder)
 {
     const processcall call = processcallfor(commandline, workingfolder);
     bool winemissing = false;
-    const bool started = startprogram(call, &winemissing);
-    // A start that fails is not reported, but a Windows program without Wine would fail
-    // every time without the author ever learning why.
+    startoutcome outcome;
+    outcome.started = startprogram(call, &winemissing);
     if (winemissing)
-        MessageDialog::show(QApplication::activeWindow(), MessageDialog::Error,
-                            winemissingmessage(call.program));
-    return started;
+        outcome.winemissingfor = call.program;
+    return outcome;
 }
 
 // The desktop has no owner window to pass, so images and other files open alike.

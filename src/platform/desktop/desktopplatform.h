@@ -9,7 +9,7 @@ class DesktopPlatform : public Platform
 public:
     static DesktopPlatform &instance();
 
-    bool startcommandline(const QString &commandline, const QString &workingfolder) override;
+    startoutcome startcommandline(const QString &commandline, const QString &workingfolder) override;
     bool openshell(const QUrl &target, bool image) override;
     void beep() override;
     QString findprogram(const QString &name) override;

@@ -7,8 +7,9 @@ bool arguments::parse(const command &c, const QStringList &args)
     m_command = &c;
     for (const optionspec &o : c.options) {
         const QString name = QString::fromLatin1(o.name);
-        m_parser.addOption(o.value ? QCommandLineOption(name, QString(), QString::fromLatin1(o.value))
-                                   : QCommandLineOption(name));
+        m_parser.addOption(o.value
+                ? QCommandLineOption(name, QString(), QString::fromLatin1(o.value))
+                : QCommandLineOption(name));
     }
     if (c.passthrough)
         m_parser.setOptionsAfterPositionalArgumentsMode(
@@ -59,6 +60,6 @@ int arguments::usageerror(const QString &why) const
         err(QStringLiteral("routello: ") + why);
     // The usage "pack [--all] …" is said as "pack verwacht [--all] …".
     const QString name = QString::fromLatin1(m_command->name);
-    return ::usageerror(name + QStringLiteral(" verwacht")
-        + QString::fromUtf8(m_command->usage).mid(name.size()));
+    return ::usageerror(
+        name + QStringLiteral(" verwacht") + QString::fromUtf8(m_command->usage).mid(name.size()));
 }

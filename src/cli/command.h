@@ -11,8 +11,7 @@ struct guidereadresult;
 
 // One option of a command: "--name", followed by a value shown as `value` in the usage, or a
 // flag when `value` is null. Only a `repeatable` option may be given more than once with a value.
-struct optionspec
-{
+struct optionspec {
     const char *name;
     const char *value = nullptr;
     bool repeatable = false;
@@ -21,10 +20,9 @@ struct optionspec
 // One subcommand of routello: its usage and --help text, the options and the number of other
 // arguments it takes, and what it does with them. Returns the exit status: 0 done, 1 a file
 // failed, 2 wrong usage.
-struct command
-{
+struct command {
     const char *name;
-    const char *usage;       // what follows "routello ", e.g. "pack [--all] [--ini INI] BESTAND"
+    const char *usage; // what follows "routello ", e.g. "pack [--all] [--ini INI] BESTAND"
     const char *description; // in --help; further lines after '\n'
     std::vector<optionspec> options;
     int minpositional;

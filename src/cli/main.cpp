@@ -7,40 +7,41 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 const command commands[] = {
-    {"dump", "dump --json BESTAND", "toon de routello zoals die gelezen wordt, als JSON",
-     {{"json"}}, 1, 1, false, dumpcommand},
-    {"resave", "resave IN UIT", "lees IN en schrijf die als versie 38 naar UIT", {}, 2, 2, false,
-     resavecommand},
-    {"text", "text [--html] BESTAND", "toon een RTF- of RVF-bestand als tekst of HTML",
-     {{"html"}}, 1, 1, false, textcommand},
-    {"commandlines", "commandlines [--ini INI] BESTAND", "de opdrachtregel van elk item",
-     {{"ini", "INI"}}, 1, 1, false, commandlinescommand},
-    {"check", "check [--ini INI] BESTAND", "controleer alle bestanden en programma's",
-     {{"ini", "INI"}}, 1, 1, false, checkcommand},
-    {"files", "files [--ini INI] BESTAND", "de bestanden die in het zipbestand kunnen",
-     {{"ini", "INI"}}, 1, 1, false, filescommand},
-    {"pack", "pack [--all] [--ini INI] BESTAND", "maak het zipbestand naast de routello",
-     {{"all"}, {"ini", "INI"}}, 1, 1, false, packcommand},
-    {"overview", "overview [--html] [--parts LIJST] BESTAND",
-     "het overzicht; LIJST uit tekstvenster,bestanden,\n"
-     "ontop,gelinkt (standaard tekstvenster,ontop)",
-     {{"html"}, {"parts", "LIJST"}}, 1, 1, false, overviewcommand},
-    {"findprogram", "findprogram [--after JJJJ-MM-DD] [--root MAP]... NAAM...",
-     "zoek programma's op de vaste schijven", {{"after", "JJJJ-MM-DD"}, {"root", "MAP", true}}, 1,
-     -1, false, findprogramcommand},
-    {"associate", "associate [--ini INI]", "koppel de bestandstypen aan de programma's",
-     {{"ini", "INI"}}, 0, 0, false, associatecommand},
-    {"readonly", "readonly on|off [--ini INI] BESTAND",
-     "zet de bestanden van de routello (niet) read-only", {{"ini", "INI"}}, 2, 2, false,
-     readonlycommand},
-    {"start", "start PROGRAMMA [ARG]...", "start een programma, een Windows-programma via Wine",
-     {}, 1, -1, true, startcommand},
-    {"relative", "relative [--files] [--inifiles] [--program] IN UIT",
-     "schrijf IN als UIT, met namen relatief tot de map van UIT",
-     {{"files"}, {"inifiles"}, {"program"}}, 2, 2, false, relativecommand},
+    { "dump", "dump --json BESTAND", "toon de routello zoals die gelezen wordt, als JSON",
+        { { "json" } }, 1, 1, false, dumpcommand },
+    { "resave", "resave IN UIT", "lees IN en schrijf die als versie 38 naar UIT", {}, 2, 2, false,
+        resavecommand },
+    { "text", "text [--html] BESTAND", "toon een RTF- of RVF-bestand als tekst of HTML",
+        { { "html" } }, 1, 1, false, textcommand },
+    { "commandlines", "commandlines [--ini INI] BESTAND", "de opdrachtregel van elk item",
+        { { "ini", "INI" } }, 1, 1, false, commandlinescommand },
+    { "check", "check [--ini INI] BESTAND", "controleer alle bestanden en programma's",
+        { { "ini", "INI" } }, 1, 1, false, checkcommand },
+    { "files", "files [--ini INI] BESTAND", "de bestanden die in het zipbestand kunnen",
+        { { "ini", "INI" } }, 1, 1, false, filescommand },
+    { "pack", "pack [--all] [--ini INI] BESTAND", "maak het zipbestand naast de routello",
+        { { "all" }, { "ini", "INI" } }, 1, 1, false, packcommand },
+    { "overview", "overview [--html] [--parts LIJST] BESTAND",
+        "het overzicht; LIJST uit tekstvenster,bestanden,\n"
+        "ontop,gelinkt (standaard tekstvenster,ontop)",
+        { { "html" }, { "parts", "LIJST" } }, 1, 1, false, overviewcommand },
+    { "findprogram", "findprogram [--after JJJJ-MM-DD] [--root MAP]... NAAM...",
+        "zoek programma's op de vaste schijven",
+        { { "after", "JJJJ-MM-DD" }, { "root", "MAP", true } }, 1, -1, false, findprogramcommand },
+    { "associate", "associate [--ini INI]", "koppel de bestandstypen aan de programma's",
+        { { "ini", "INI" } }, 0, 0, false, associatecommand },
+    { "readonly", "readonly on|off [--ini INI] BESTAND",
+        "zet de bestanden van de routello (niet) read-only", { { "ini", "INI" } }, 2, 2, false,
+        readonlycommand },
+    { "start", "start PROGRAMMA [ARG]...", "start een programma, een Windows-programma via Wine",
+        {}, 1, -1, true, startcommand },
+    { "relative", "relative [--files] [--inifiles] [--program] IN UIT",
+        "schrijf IN als UIT, met namen relatief tot de map van UIT",
+        { { "files" }, { "inifiles" }, { "program" } }, 2, 2, false, relativecommand },
 };
 
 // A command's entry in --help: the description from column 28, below the usage when that is

@@ -106,6 +106,6 @@ int overviewcommand(const arguments &args)
     const overviewresult overview = buildoverview(*read.doc, options, QDir::currentPath());
     warn(overview.warnings);
     out(args.isset("html") ? overviewhtml(overview.entries, QFileInfo(file).fileName())
-                    : overviewtext(overview.entries));
+                           : overviewtext(overview.entries));
     return 0;
 }

@@ -7,7 +7,7 @@
 
 int dumpcommand(const arguments &args)
 {
-    // JSON is the one form; the option keeps room for another.
+    // Scripts name the form they parse; JSON is the only one.
     if (!args.isset("json"))
         return args.usageerror();
     // The reader's warnings are part of the JSON, and a newer guide shows as the reader gives it.

@@ -1,14 +1,17 @@
 // routello dump and resave: the guide file as the reader sees it, and rewritten at version 38.
 
+#include "arguments.h"
 #include "command.h"
 #include "model/guidefile.h"
 #include "model/guidejson.h"
 
-int dumpcommand(const QStringList &args)
+int dumpcommand(const arguments &args)
 {
-    if (args.size() != 2 || args.at(0) != QLatin1String("--json"))
-        return usageerror(QStringLiteral("dump verwacht --json BESTAND"));
-    const guidereadresult result = readguidefile(args.at(1));
+    // Scripts name the form they parse; JSON is the only one.
+    if (!args.isset("json"))
+        return args.usageerror();
+    // The reader's warnings are part of the JSON, and a newer guide shows as the reader gives it.
+    const guidereadresult result = readguidefile(args.at(0));
     if (!result.doc) {
         err(result.error);
         return 1;
@@ -17,10 +20,8 @@ int dumpcommand(const QStringList &args)
     return 0;
 }
 
-int resavecommand(const QStringList &args)
+int resavecommand(const arguments &args)
 {
-    if (args.size() != 2)
-        return usageerror(QStringLiteral("resave verwacht IN UIT"));
     guidereadresult result;
     if (!readguideorsay(args.at(0), result, true))
         return 1;

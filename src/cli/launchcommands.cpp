@@ -1,6 +1,7 @@
 // routello commandlines and check: what double-clicking each item would start, and the file
 // check, for a guide file, with the settings of an installation.
 
+#include "arguments.h"
 #include "command.h"
 
 #include "model/guidefile.h"
@@ -11,92 +12,12 @@
 #include "launch/filecheckreport.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
-namespace
-{
-
-struct launchargs {
-    QString ini;
-    QString file;
-};
-
-// [--ini INI] FILE; false on wrong usage.
-bool parseargs(const QStringList &args, launchargs &parsed)
-{
-    QStringList rest = args;
-    if (!rest.isEmpty() && rest.first() == QLatin1String("--ini")) {
-        if (rest.size() < 2)
-            return false;
-        parsed.ini = rest.at(1);
-        rest = rest.mid(2);
-    }
-    if (rest.size() != 1 || rest.first().startsWith(QLatin1String("--")))
-        return false;
-    parsed.file = rest.first();
-    return true;
-}
-
-
-// Reads the settings and the guide; exits with a status (non-negative) on failure.
-int prepare(const QStringList &args, const char *usage, guidereadresult &read)
-{
-    launchargs parsed;
-    if (!parseargs(args, parsed))
-        return usageerror(QString::fromUtf8(usage));
-    QString error;
-    if (!readsettings(parsed.ini, &error)) {
-        err(error);
-        return 1;
-    }
-    return readguideorsay(parsed.file, read) ? -1 : 1;
-}
-
-} // namespace
-
-bool readsettings(const QString &ini, QString *error)
-{
-    const QString home = QDir::currentPath();
-    bool ok = true;
-    if (!ini.isEmpty()) {
-        const QFileInfo info(ini);
-        if (!info.isFile()) {
-            *error = QStringLiteral("Kan instellingen %1 niet lezen.").arg(ini);
-            return false;
-        }
-        if (info.fileName().compare(QLatin1String("guide.INI"), Qt::CaseInsensitive) == 0) {
-            setprogramfolder(info.absolutePath());
-            loadsettings();
-        } else {
-            // The reader only knows guide.INI: read a copy by that name, then make the
-            // locations absolute against the folder of the file that was given.
-            QTemporaryDir copy;
-            ok = copy.isValid()
-                && QFile::copy(info.absoluteFilePath(), copy.filePath(QStringLiteral("guide.INI")));
-            if (ok) {
-                setprogramfolder(copy.path());
-                loadsettings();
-                setprogramfolder(info.absolutePath());
-                makesettingsabsolute();
-            } else {
-                *error = QStringLiteral("Kan instellingen %1 niet lezen.").arg(ini);
-            }
-        }
-    } else {
-        loadsettings();
-    }
-    QDir::setCurrent(home);
-    return ok;
-}
-
-int commandlinescommand(const QStringList &args)
+int commandlinescommand(const arguments &args)
 {
     guidereadresult read;
-    if (const int status = prepare(args, "commandlines verwacht [--ini INI] BESTAND", read);
-        status >= 0)
-        return status;
+    if (!prepare(args.value("ini"), args.at(0), read))
+        return 1;
     const tstartplanning &guide = *read.doc;
     QByteArray text;
     walkitems(guide.root, [&](const tstarter *item) {
@@ -110,11 +31,11 @@ int commandlinescommand(const QStringList &args)
     return 0;
 }
 
-int checkcommand(const QStringList &args)
+int checkcommand(const arguments &args)
 {
     guidereadresult read;
-    if (const int status = prepare(args, "check verwacht [--ini INI] BESTAND", read); status >= 0)
-        return status;
+    if (!prepare(args.value("ini"), args.at(0), read))
+        return 1;
     const filecheckresult result = checkguidefiles(*read.doc, settings(), QDir::currentPath());
     for (const QString &warning : result.warnings)
         err(warning);

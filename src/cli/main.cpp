@@ -1,43 +1,67 @@
 // routello: the guide tools without a window, for people who manage many guides and for tests.
 
+#include "arguments.h"
 #include "command.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 const command commands[] = {
-    {"dump", "dump --json BESTAND       toon de routello zoals die gelezen wordt, als JSON", dumpcommand},
-    {"resave", "resave IN UIT             lees IN en schrijf die als versie 38 naar UIT", resavecommand},
-    {"text", "text [--html] BESTAND     toon een RTF- of RVF-bestand als tekst of HTML", textcommand},
-    {"commandlines", "commandlines [--ini INI] BESTAND\n"
-                     "                            de opdrachtregel van elk item", commandlinescommand},
-    {"check", "check [--ini INI] BESTAND controleer alle bestanden en programma's", checkcommand},
-    {"files", "files [--ini INI] BESTAND de bestanden die in het zipbestand kunnen", filescommand},
-    {"pack", "pack [--all] [--ini INI] BESTAND\n"
-             "                            maak het zipbestand naast de routello", packcommand},
-    {"overview", "overview [--html] [--parts LIJST] BESTAND\n"
-                 "                            het overzicht; LIJST uit tekstvenster,bestanden,\n"
-                 "                            ontop,gelinkt (standaard tekstvenster,ontop)",
-     overviewcommand},
-    {"findprogram", "findprogram [--after JJJJ-MM-DD] [--root MAP]... NAAM...\n"
-                    "                            zoek programma's op de vaste schijven", findprogramcommand},
-    {"associate", "associate [--ini INI]     koppel de bestandstypen aan de programma's", associatecommand},
-    {"readonly", "readonly on|off [--ini INI] BESTAND\n"
-                 "                            zet de bestanden van de routello (niet) read-only", readonlycommand},
-    {"start", "start PROGRAMMA [ARG]...  start een programma, een Windows-programma via Wine", startcommand},
-    {"relative", "relative [--files] [--inifiles] [--program] IN UIT\n"
-                 "                            schrijf IN als UIT, met namen relatief tot de map van UIT",
-     relativecommand},
+    { "dump", "dump --json BESTAND", "toon de routello zoals die gelezen wordt, als JSON",
+        { { "json" } }, 1, 1, false, dumpcommand },
+    { "resave", "resave IN UIT", "lees IN en schrijf die als versie 38 naar UIT", {}, 2, 2, false,
+        resavecommand },
+    { "text", "text [--html] BESTAND", "toon een RTF- of RVF-bestand als tekst of HTML",
+        { { "html" } }, 1, 1, false, textcommand },
+    { "commandlines", "commandlines [--ini INI] BESTAND", "de opdrachtregel van elk item",
+        { { "ini", "INI" } }, 1, 1, false, commandlinescommand },
+    { "check", "check [--ini INI] BESTAND", "controleer alle bestanden en programma's",
+        { { "ini", "INI" } }, 1, 1, false, checkcommand },
+    { "files", "files [--ini INI] BESTAND", "de bestanden die in het zipbestand kunnen",
+        { { "ini", "INI" } }, 1, 1, false, filescommand },
+    { "pack", "pack [--all] [--ini INI] BESTAND", "maak het zipbestand naast de routello",
+        { { "all" }, { "ini", "INI" } }, 1, 1, false, packcommand },
+    { "overview", "overview [--html] [--parts LIJST] BESTAND",
+        "het overzicht; LIJST uit tekstvenster,bestanden,\n"
+        "ontop,gelinkt (standaard tekstvenster,ontop)",
+        { { "html" }, { "parts", "LIJST" } }, 1, 1, false, overviewcommand },
+    { "findprogram", "findprogram [--after JJJJ-MM-DD] [--root MAP]... NAAM...",
+        "zoek programma's op de vaste schijven",
+        { { "after", "JJJJ-MM-DD" }, { "root", "MAP", true } }, 1, -1, false, findprogramcommand },
+    { "associate", "associate [--ini INI]", "koppel de bestandstypen aan de programma's",
+        { { "ini", "INI" } }, 0, 0, false, associatecommand },
+    { "readonly", "readonly on|off [--ini INI] BESTAND",
+        "zet de bestanden van de routello (niet) read-only", { { "ini", "INI" } }, 2, 2, false,
+        readonlycommand },
+    { "start", "start PROGRAMMA [ARG]...", "start een programma, een Windows-programma via Wine",
+        {}, 1, -1, true, startcommand },
+    { "relative", "relative [--files] [--inifiles] [--program] IN UIT",
+        "schrijf IN als UIT, met namen relatief tot de map van UIT",
+        { { "files" }, { "inifiles" }, { "program" } }, 2, 2, false, relativecommand },
 };
+
+// A command's entry in --help: the description from column 28, below the usage when that is
+// too long to leave room.
+QByteArray helpentry(const command &c)
+{
+    const QByteArray indent(28, ' ');
+    const QByteArray usage = QByteArray("  ") + c.usage;
+    QByteArray text = usage;
+    text += usage.size() < indent.size() ? QByteArray(indent.size() - usage.size(), ' ')
+                                         : '\n' + indent;
+    text += QByteArray(c.description).replace("\n", '\n' + indent);
+    return text + '\n';
+}
 
 QByteArray usage()
 {
     QByteArray text = "Gebruik: routello OPDRACHT [ARGUMENTEN]\n\nOpdrachten:\n";
     for (const command &c : commands)
-        text.append("  ").append(c.helpline).append('\n');
+        text.append(helpentry(c));
     text.append("\nOpties:\n"
                 "  -h, --help                toon deze hulp\n"
                 "  -v, --version             toon de versie\n"
@@ -84,8 +108,11 @@ int main(int argc, char **argv)
         out(QByteArray("routello " MAAKROUTELLO_VERSION "\n"));
         return 0;
     }
-    for (const command &c : commands)
-        if (name == QLatin1String(c.name))
-            return c.run(args);
+    for (const command &c : commands) {
+        if (name != QLatin1String(c.name))
+            continue;
+        arguments parsed;
+        return parsed.parse(c, args) ? c.run(parsed) : 2;
+    }
     return usageerror(QStringLiteral("onbekende opdracht '%1'").arg(name));
 }

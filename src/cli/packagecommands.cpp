@@ -1,6 +1,7 @@
 // routello files, pack and overview: a guide's file collection, its zip package without the
 // dialog, and its overview, for teachers who package many guides and for tests.
 
+#include "arguments.h"
 #include "command.h"
 
 #include "model/filecollection.h"
@@ -13,74 +14,13 @@
 #include "launch/filecheckreport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
-namespace
+int filescommand(const arguments &args)
 {
-
-// The options a command takes, before or after its one file; "--" ends the options.
-struct packageargs {
-    QString file;
-    QString ini;
-    QString parts;
-    bool all = false;
-    bool html = false;
-};
-
-// `flags` and `valued` are the options this command knows; false on wrong usage.
-bool parseargs(const QStringList &args, const QStringList &flags, const QStringList &valued,
-    packageargs &parsed)
-{
-    QStringList files;
-    bool options = true;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (options && arg == QLatin1String("--")) {
-            options = false;
-        } else if (options && valued.contains(arg)) {
-            if (i + 1 >= args.size())
-                return false;
-            (arg == QLatin1String("--ini") ? parsed.ini : parsed.parts) = args.at(++i);
-        } else if (options && flags.contains(arg)) {
-            (arg == QLatin1String("--all") ? parsed.all : parsed.html) = true;
-        } else if (options && arg.startsWith(u'-') && arg.size() > 1) {
-            return false;
-        } else {
-            files.append(arg);
-        }
-    }
-    if (files.size() != 1)
-        return false;
-    parsed.file = files.first();
-    return true;
-}
-
-
-// Settings and guide for files and pack; a status (non-negative) when either failed.
-int prepare(const QStringList &args, const QStringList &flags, const char *usage,
-    packageargs &parsed, guidereadresult &read)
-{
-    if (!parseargs(args, flags, { QStringLiteral("--ini") }, parsed))
-        return usageerror(QString::fromUtf8(usage));
-    QString error;
-    if (!readsettings(parsed.ini, &error)) {
-        err(error);
-        return 1;
-    }
-    return readguideorsay(parsed.file, read) ? -1 : 1;
-}
-
-} // namespace
-
-int filescommand(const QStringList &args)
-{
-    packageargs parsed;
     guidereadresult read;
-    if (const int status = prepare(args, {}, "files verwacht [--ini INI] BESTAND", parsed, read);
-        status >= 0)
-        return status;
+    if (!prepare(args.value("ini"), args.at(0), read))
+        return 1;
     const filecollection files = collectfiles(*read.doc, QDir::currentPath());
     if (files.failed()) {
         err(files.error);
@@ -98,14 +38,11 @@ int filescommand(const QStringList &args)
     return 0;
 }
 
-int packcommand(const QStringList &args)
+int packcommand(const arguments &args)
 {
-    packageargs parsed;
     guidereadresult read;
-    if (const int status = prepare(args, { QStringLiteral("--all") },
-            "pack verwacht [--all] [--ini INI] BESTAND", parsed, read);
-        status >= 0)
-        return status;
+    if (!prepare(args.value("ini"), args.at(0), read))
+        return 1;
     const tstartplanning &guide = *read.doc;
     const filecheckresult check = checkguidefiles(guide, settings(), QDir::currentPath());
     for (const QString &warning : check.warnings)
@@ -125,7 +62,7 @@ int packcommand(const QStringList &args)
         return 1;
     }
     QList<qsizetype> chosen;
-    if (parsed.all) {
+    if (args.isset("all")) {
         for (qsizetype i = 0; i < files.files.size(); ++i)
             chosen.append(i);
     } else {
@@ -141,16 +78,13 @@ int packcommand(const QStringList &args)
     return 0;
 }
 
-int overviewcommand(const QStringList &args)
+int overviewcommand(const arguments &args)
 {
-    packageargs parsed;
-    const char *usage = "overview verwacht [--html] [--parts LIJST] BESTAND";
-    if (!parseargs(args, { QStringLiteral("--html") }, { QStringLiteral("--parts") }, parsed))
-        return usageerror(QString::fromUtf8(usage));
+    const QString &file = args.at(0);
     overviewoptions options;
-    if (!parsed.parts.isNull()) {
+    if (args.isset("parts")) {
         options = { false, false, false, false };
-        for (const QString &part : parsed.parts.split(u',', Qt::SkipEmptyParts)) {
+        for (const QString &part : args.value("parts").split(u',', Qt::SkipEmptyParts)) {
             const QString p = part.trimmed();
             if (p == QLatin1String("tekstvenster"))
                 options.itemtext = true;
@@ -167,11 +101,11 @@ int overviewcommand(const QStringList &args)
         }
     }
     guidereadresult read;
-    if (!readguideorsay(parsed.file, read))
+    if (!readguideorsay(file, read))
         return 1;
     const overviewresult overview = buildoverview(*read.doc, options, QDir::currentPath());
     warn(overview.warnings);
-    out(parsed.html ? overviewhtml(overview.entries, QFileInfo(parsed.file).fileName())
-                    : overviewtext(overview.entries));
+    out(args.isset("html") ? overviewhtml(overview.entries, QFileInfo(file).fileName())
+                           : overviewtext(overview.entries));
     return 0;
 }

@@ -1,6 +1,7 @@
 // routello relative: a guide's absolute file names made relative to where it is written, the
 // same conversion as "Relatieve paden", for teachers who move many guides at once.
 
+#include "arguments.h"
 #include "command.h"
 
 #include "model/guidefile.h"
@@ -8,30 +9,14 @@
 
 #include <QFileInfo>
 
-int relativecommand(const QStringList &args)
+int relativecommand(const arguments &args)
 {
-    relativegroups groups;
-    QStringList files;
-    for (const QString &arg : args) {
-        if (arg == QLatin1String("--files"))
-            groups.files = true;
-        else if (arg == QLatin1String("--inifiles"))
-            groups.settingsfiles = true;
-        else if (arg == QLatin1String("--program"))
-            groups.program = true;
-        else if (arg.startsWith(QLatin1String("--")))
-            return usageerror(QStringLiteral("onbekende optie '%1' voor relative").arg(arg));
-        else
-            files.append(arg);
-    }
-    if (files.size() != 2)
-        return usageerror(
-            QStringLiteral("relative verwacht [--files] [--inifiles] [--program] IN UIT"));
+    relativegroups groups { args.isset("files"), args.isset("inifiles"), args.isset("program") };
     if (!groups.files && !groups.settingsfiles && !groups.program)
         groups = { true, true, true };
 
-    const QString &in = files.at(0);
-    const QString &outfile = files.at(1);
+    const QString &in = args.at(0);
+    const QString &outfile = args.at(1);
     guidereadresult result;
     if (!readguideorsay(in, result, true))
         return 1;

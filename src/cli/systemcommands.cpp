@@ -1,6 +1,7 @@
 // routello findprogram, associate, readonly and start: the program search, the file
 // associations, the read-only marking and the start of a (Windows) program, without a window.
 
+#include "arguments.h"
 #include "command.h"
 
 #include "model/drivesearch.h"
@@ -16,55 +17,19 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace
+int findprogramcommand(const arguments &args)
 {
-
-// Takes "--name VALUE" out of `args` wherever it stands; false when the value is missing.
-bool takeoption(QStringList &args, const QString &name, QStringList &values)
-{
-    for (qsizetype i = 0; i < args.size();) {
-        if (args.at(i) != name) {
-            ++i;
-            continue;
-        }
-        if (i + 1 >= args.size())
-            return false;
-        values << args.at(i + 1);
-        args.remove(i, 2);
-    }
-    return true;
-}
-
-bool hasunknownoption(const QStringList &args)
-{
-    for (const QString &arg : args)
-        if (arg.startsWith(QLatin1String("--")))
-            return true;
-    return false;
-}
-
-} // namespace
-
-int findprogramcommand(const QStringList &args)
-{
-    const QString usage
-        = QStringLiteral("findprogram verwacht [--after JJJJ-MM-DD] [--root MAP]... NAAM...");
-    QStringList rest = args;
-    QStringList after;
-    QStringList roots;
-    if (!takeoption(rest, QStringLiteral("--after"), after)
-        || !takeoption(rest, QStringLiteral("--root"), roots) || after.size() > 1 || rest.isEmpty()
-        || hasunknownoption(rest))
-        return usageerror(usage);
+    const QStringList roots = args.values("root");
     QDateTime date = programsearchdate();
-    if (!after.isEmpty()) {
-        const QDate day = QDate::fromString(after.first(), Qt::ISODate);
+    if (args.isset("after")) {
+        const QString after = args.value("after");
+        const QDate day = QDate::fromString(after, Qt::ISODate);
         if (!day.isValid())
-            return usageerror(QStringLiteral("ongeldige datum '%1'").arg(after.first()));
+            return usageerror(QStringLiteral("ongeldige datum '%1'").arg(after));
         date = QDateTime(day, QTime(0, 0));
     }
     int status = 0;
-    for (const QString &name : std::as_const(rest)) {
+    for (const QString &name : args.positional()) {
         const QString found
             = roots.isEmpty() ? searchdrives(name, date) : searchfolders(name, date, roots);
         if (found.isEmpty()) {
@@ -77,14 +42,10 @@ int findprogramcommand(const QStringList &args)
     return status;
 }
 
-int associatecommand(const QStringList &args)
+int associatecommand(const arguments &args)
 {
-    QStringList rest = args;
-    QStringList ini;
-    if (!takeoption(rest, QStringLiteral("--ini"), ini) || ini.size() > 1 || !rest.isEmpty())
-        return usageerror(QStringLiteral("associate verwacht [--ini INI]"));
     QString error;
-    if (!readsettings(ini.value(0), &error)) {
+    if (!readsettings(args.value("ini"), &error)) {
         err(error);
         return 1;
     }
@@ -98,27 +59,14 @@ int associatecommand(const QStringList &args)
     return result.problems.isEmpty() ? 0 : 1;
 }
 
-int readonlycommand(const QStringList &args)
+int readonlycommand(const arguments &args)
 {
-    const QString usage = QStringLiteral("readonly verwacht on|off [--ini INI] BESTAND");
-    QStringList rest = args;
-    QStringList ini;
-    if (!takeoption(rest, QStringLiteral("--ini"), ini) || ini.size() > 1 || rest.size() != 2
-        || hasunknownoption(rest) || (rest.first() != u"on" && rest.first() != u"off"))
-        return usageerror(usage);
-    const bool readonly = rest.first() == u"on";
-    const QString home = QDir::currentPath();
-    QString error;
-    if (!readsettings(ini.value(0), &error)) {
-        err(error);
+    if (args.at(0) != u"on" && args.at(0) != u"off")
+        return args.usageerror();
+    guidereadresult read;
+    if (!prepare(args.value("ini"), args.at(1), read))
         return 1;
-    }
-    const guidereadresult read = readguidefile(rest.at(1));
-    if (!read.doc) {
-        err(read.error);
-        return 1;
-    }
-    const readonlyresult result = markreadonly(*read.doc, readonly, home);
+    const readonlyresult result = markreadonly(*read.doc, args.at(0) == u"on", QDir::currentPath());
     if (!result.error.isEmpty()) {
         err(result.error);
         return 1;
@@ -129,16 +77,14 @@ int readonlycommand(const QStringList &args)
     return result.unchanged.isEmpty() ? 0 : 1;
 }
 
-int startcommand(const QStringList &args)
+int startcommand(const arguments &args)
 {
-    if (args.isEmpty())
-        return usageerror(QStringLiteral("start verwacht PROGRAMMA [ARG]..."));
     processcall call;
     call.workingfolder = QDir::currentPath();
-    const QString program = args.first();
+    const QString &program = args.at(0);
     call.program = program.contains(u'/') ? QFileInfo(program).absoluteFilePath()
                                           : QStandardPaths::findExecutable(program);
-    call.arguments = args.mid(1);
+    call.arguments = args.positional().mid(1);
     if (call.program.isEmpty() || !QFileInfo(call.program).isFile()) {
         err(QStringLiteral("Programma %1 niet gevonden").arg(program));
         return 1;

@@ -1,5 +1,6 @@
 // routello text: an RTF or RVF file as plain text or HTML, read by the rich-text layer.
 
+#include "arguments.h"
 #include "command.h"
 #include "richtext/htmlwriter.h"
 #include "richtext/itemtext.h"
@@ -8,20 +9,17 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
-int textcommand(const QStringList &args)
+int textcommand(const arguments &args)
 {
-    QStringList rest = args;
-    const bool html = rest.removeAll(QStringLiteral("--html")) > 0;
-    if (rest.size() != 1 || rest.at(0).startsWith(QLatin1String("--")))
-        return usageerror(QStringLiteral("text verwacht [--html] BESTAND"));
+    const QString &file = args.at(0);
     QTextDocument doc;
     QString error;
-    if (!richtext::loadfile(rest.at(0), &doc, &error)) {
+    if (!richtext::loadfile(file, &doc, &error)) {
         err(error);
         return 1;
     }
-    if (html) {
-        out(richtext::htmlwriter::write(doc, QFileInfo(rest.at(0)).fileName()));
+    if (args.isset("html")) {
+        out(richtext::htmlwriter::write(doc, QFileInfo(file).fileName()));
         return 0;
     }
     out(richtext::plaintext(doc).toUtf8() + '\n');

@@ -3,10 +3,12 @@
 #include "tempguide.h"
 
 #include "author/tform6.h"
+#include "model/guidecontext.h"
 #include "model/settings.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
 #include "widgets/treestate.h"
+#include "widgets/widgetguidetree.h"
 #include "widgets/messagedialog.h"
 
 #include <QApplication>
@@ -51,8 +53,11 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_root;
-    std::unique_ptr<tstartplanning> m_guide;
     QTreeWidget m_tree;
+    // The dialog's command works on the shown guide, whose lists come from the tree.
+    widgetguidetree m_nodes { &m_tree };
+    GuideContext m_context;
+    tstartplanning *m_guide = nullptr;
     QWidget m_window;
     RecordingPlatform m_platform;
     const QString m_home = QDir::currentPath();
@@ -103,7 +108,9 @@ void tst_tform6::init()
 
     // A guide A(A1),B saved in gidsen/, naming files beside it and below it; while the author
     // works, the tree holds the items and the item lists are empty.
-    m_guide = buildguide("A(A1),B");
+    m_context.settree(&m_nodes);
+    m_context.replace(buildguide("A(A1),B"));
+    m_guide = m_context.guide();
     m_guide->filename = m_root + "/gidsen/les.rto";
     m_guide->fullpath = m_guide->filename;
     for (tstarter *it : { m_guide->root->children.at(0),
@@ -121,7 +128,8 @@ void tst_tform6::init()
 void tst_tform6::cleanup()
 {
     treestate::cleartree(&m_tree);
-    m_guide.reset();
+    m_context.reset();
+    m_guide = nullptr;
     QDir::setCurrent(m_home);
 }
 
@@ -149,7 +157,7 @@ bool tst_tform6::runcommand(const std::function<void(TForm6 &)> &drive)
     });
     poll.start();
     const bool hasfile = !m_guide->filename.isEmpty();
-    const bool accepted = Verandermappen1Click(&m_window, &m_tree, *m_guide);
+    const bool accepted = Verandermappen1Click(&m_window, m_context);
     if (hasfile && !m_shown)
         QTest::qFail("the dialog did not show", __FILE__, __LINE__);
     return accepted;
@@ -373,7 +381,8 @@ void tst_tform6::sameasroutellorelative()
     treestate::cleartree(&m_tree);
     guidereadresult read = readguidefile(in);
     QVERIFY(read.doc);
-    m_guide = std::move(read.doc);
+    m_context.replace(std::move(read.doc));
+    m_guide = m_context.guide();
     treestate::vultreeview(&m_tree, m_guide->root);
     clearitemlists(m_guide->root);
     QVERIFY(runcommand([](TForm6 &form) {

@@ -31,11 +31,6 @@ QString borrowed(QStringView view)
 
 } // namespace
 
-bool isfilenameseparator(QChar c)
-{
-    return c == u'\\' || c == u'/';
-}
-
 bool hasdriveletter(QStringView name)
 {
     return name.size() >= 2 && name.at(1) == u':' && name.at(0).isLetter()

@@ -17,7 +17,10 @@
 // order). Everything that opens, starts, checks, lists or packs stored names goes through them.
 
 // '\' and '/' both separate the components of a stored name.
-bool isfilenameseparator(QChar c);
+inline bool isfilenameseparator(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
 
 // "C:…": an ASCII letter and a colon.
 bool hasdriveletter(QStringView name);

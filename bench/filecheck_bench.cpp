@@ -2,7 +2,8 @@
 // next, each with 5,000 items naming 20,000 files in 100 folders (some with other case than on
 // disk, as guides made on Windows have them), checked by checkguidefiles, side by side with a
 // plain loop that only asks QFileInfo::exists for the same 200,000 full paths. Times are the
-// median of seven alternating runs on a warm cache.
+// median of seven alternating runs on a warm cache. The time each spends in the program itself
+// (user CPU) is shown too: where system calls are cheap, that part decides the ratio.
 //
 //   filecheck_bench [--dir FOLDER]   the files go to a temporary folder inside FOLDER
 
@@ -18,6 +19,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -94,6 +97,14 @@ bool writeguides(const QDir &dir)
     return true;
 }
 
+// User CPU time of this process so far, in milliseconds.
+double usercpu()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec * 1e3 + usage.ru_utime.tv_usec / 1e3;
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -139,26 +150,32 @@ int main(int argc, char **argv)
                 paths.append(root.filePath(diskname((base + k) % files)));
         }
 
-    std::vector<double> checktimes, looptimes;
+    std::vector<double> checktimes, looptimes, checkuser, loopuser;
     qsizetype found = 0;
     int problems = -1;
     qsizetype checked = 0;
     for (int r = 0; r <= rounds; ++r) {
         QElapsedTimer timer;
+        double user = usercpu();
         timer.start();
         const filecheckresult result = checkguidefiles(*first.doc, settings(), root.path());
         const double checkms = timer.nsecsElapsed() / 1e6;
+        const double checkuserms = usercpu() - user;
         problems = int(result.problems.size()) + (result.failed() ? 1 : 0);
         checked = result.checkedguides.size();
 
+        user = usercpu();
         timer.restart();
         found = 0;
         for (const QString &path : std::as_const(paths))
             found += QFileInfo::exists(path) ? 1 : 0;
         const double loopms = timer.nsecsElapsed() / 1e6;
+        const double loopuserms = usercpu() - user;
         if (r > 0) { // the first round warms the cache
             checktimes.push_back(checkms);
             looptimes.push_back(loopms);
+            checkuser.push_back(checkuserms);
+            loopuser.push_back(loopuserms);
         }
     }
     const double check = median(checktimes);
@@ -166,9 +183,10 @@ int main(int argc, char **argv)
     std::printf("file check: %d guides x %d items, %lld names, %d problems, %lld guides checked\n",
         guides, itemsperguide, static_cast<long long>(paths.size()), problems,
         static_cast<long long>(checked));
-    std::printf("checkguidefiles      %9.1f ms\n", check);
-    std::printf(
-        "QFileInfo::exists    %9.1f ms  (%lld found)\n", loop, static_cast<long long>(found));
-    std::printf("ratio                %9.2f x  (target 1.5 x)\n", check / loop);
+    std::printf("checkguidefiles      %9.1f ms  (user CPU %.1f ms)\n", check, median(checkuser));
+    std::printf("QFileInfo::exists    %9.1f ms  (user CPU %.1f ms, %lld found)\n", loop,
+        median(loopuser), static_cast<long long>(found));
+    std::printf("ratio                %9.2f x  (target 1.0 x; user CPU %.2f x)\n", check / loop,
+        median(checkuser) / median(loopuser));
     return problems == 0 && checked == guides && found == paths.size() ? 0 : 1;
 }

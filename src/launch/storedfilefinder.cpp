@@ -1,51 +1,16 @@
 #include "storedfilefinder.h"
 
-#include "platform/winebridge.h"
-
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
-#include <QStringList>
 
 #include <sys/stat.h>
-
-#include <algorithm>
 
 namespace
 {
 
-bool hasdriveletter(const QString &name)
-{
-    return name.size() >= 2 && name.at(1) == u':' && name.at(0).isLetter()
-        && name.at(0).unicode() < 0x80;
-}
-
-bool isnetworkname(const QString &name)
-{
-    return name.size() >= 2 && (name.at(0) == u'\\' || name.at(0) == u'/')
-        && (name.at(1) == u'\\' || name.at(1) == u'/');
-}
-
-// The components of an absolute '/' path with "." and ".." folded and empty ones dropped.
-QStringList foldedparts(const QString &path)
-{
-    QStringList out;
-    for (const QString &part : path.split(u'/', Qt::SkipEmptyParts)) {
-        if (part == u".")
-            continue;
-        if (part == u"..") {
-            if (!out.isEmpty())
-                out.removeLast();
-            continue;
-        }
-        out.append(part);
-    }
-    return out;
-}
-
 enum class kind { none, file, folder };
 
-// One stat, without QFileInfo's path cleaning: the check asks this for every name of a guide.
+// One stat, without QFileInfo's path cleaning: the check asks this for many names of a guide.
 kind lookup(const char *path)
 {
     struct stat buffer;
@@ -54,109 +19,111 @@ kind lookup(const char *path)
     return S_ISDIR(buffer.st_mode) ? kind::folder : kind::file;
 }
 
-bool needsfolding(const QByteArray &path)
+// Whether `name` has an empty component, "." or "..": then it is folded before it is looked up.
+bool needsfolding(QStringView name)
 {
-    return path.contains("/./") || path.contains("/../") || path.endsWith("/.")
-        || path.endsWith("/..") || path.contains("//");
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && !isfilenameseparator(name.at(i)))
+            continue;
+        const QStringView part = name.sliced(start, i - start);
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return true;
+        start = i + 1;
+    }
+    return false;
+}
+
+// A QString over `view`'s characters without a copy, to look it up in a hash of strings.
+QString borrowed(QStringView view)
+{
+    return QString::fromRawData(view.data(), view.size());
 }
 
 } // namespace
 
 bool storedfilefinder::exists(const QString &name, const QString &basefolder)
 {
-    if (hasdriveletter(name)) {
-        // Only a drive of the Wine prefix exists here.
-        const QString mapped = unixpathfromwindows(name);
-        return !mapped.isEmpty() && lookup(QFile::encodeName(mapped).constData()) == kind::file;
-    }
     if (name.isEmpty() || isnetworkname(name))
         return false;
-    // Most names exist as written: one look-up, on a path built in place. A '\\' byte is
-    // never part of a longer character in the system's encoding, so it can be swapped as a byte.
-    const bool relative = !name.startsWith(u'\\') && !name.startsWith(u'/');
-    if (relative && basefolder != m_base) {
-        m_base = basefolder;
-        m_encodedbase
-            = QFile::encodeName(basefolder.endsWith(u'/') ? basefolder : basefolder + u'/');
+    // The name below the folder it is rooted in: a drive's folder, the root, or the base.
+    QStringView rest = name;
+    if (hasdriveletter(name)) {
+        const QString drive = m_resolver.drivefolder(name.at(0));
+        if (drive.isEmpty())
+            return false; // only a drive of the Wine prefix exists here
+        rest = rest.sliced(2);
+        if (!rest.isEmpty() && isfilenameseparator(rest.front()))
+            rest = rest.sliced(1);
+        return needsfolding(rest) ? resolvedexists(name, basefolder) : existsbelow(rest, drive);
     }
-    const qsizetype start = relative ? m_encodedbase.size() : 0;
-    m_path.truncate(0);
-    if (relative)
-        m_path.append(m_encodedbase);
-    m_path.append(QFile::encodeName(name));
-    std::replace(m_path.begin() + start, m_path.end(), '\\', '/');
-    if (!needsfolding(m_path)) {
-        const qsizetype slash = m_path.lastIndexOf('/');
-        const QByteArray folder = slash == 0 ? QByteArray("/") : m_path.left(slash);
-        folderstate &state = m_folders[folder];
-        if (!state.listed && ++state.asked == listthreshold)
-            state.listed = listingof(QFile::decodeName(folder));
-        if (state.listed)
-            return state.listed->isfile(QFile::decodeName(m_path.mid(slash + 1)));
-        if (const kind found = lookup(m_path.constData()); found != kind::none)
-            return found == kind::file;
+    if (isfilenameseparator(name.front())) {
+        static const QString root = QStringLiteral("/");
+        rest = rest.sliced(1);
+        return needsfolding(rest) ? resolvedexists(name, basefolder) : existsbelow(rest, root);
     }
-
-    QString path = name;
-    path.replace(u'\\', u'/');
-    if (relative)
-        path.prepend(basefolder.endsWith(u'/') ? basefolder : basefolder + u'/');
-    const QStringList parts = foldedparts(path);
-    if (parts.isEmpty())
-        return false; // the root is a folder
-    QString found;
-    bool isfile = false;
-    for (const QString &part : parts) {
-        const auto names = listingof(found.isEmpty() ? QStringLiteral("/") : found);
-        const QString real = names ? names->entry(part) : QString();
-        if (real.isEmpty())
-            return false;
-        isfile = names->exact.value(real);
-        found += u'/' + real;
-    }
-    return isfile;
+    return needsfolding(rest) ? resolvedexists(name, basefolder) : existsbelow(rest, basefolder);
 }
 
-QString storedfilefinder::listing::entry(const QString &name) const
+bool storedfilefinder::resolvedexists(const QString &name, const QString &basefolder)
 {
-    // An exact match wins over one of other case.
-    return exact.contains(name) ? name : lower.value(name.toLower());
+    const QString path = m_resolver.resolve(name, basefolder);
+    return lookup(QFile::encodeName(path).constData()) == kind::file;
 }
 
-bool storedfilefinder::listing::isfile(const QString &name) const
+bool storedfilefinder::existsbelow(QStringView name, const QString &basefolder)
 {
-    const QString real = entry(name);
-    return !real.isEmpty() && exact.value(real);
-}
+    basestate &base = baseof(basefolder);
+    qsizetype cut = name.size();
+    while (cut > 0 && !isfilenameseparator(name.at(cut - 1)))
+        --cut;
+    const QStringView folderpart = name.first(cut);
+    const QStringView file = name.sliced(cut);
 
-std::shared_ptr<const storedfilefinder::listing> storedfilefinder::listingof(const QString &folder)
-{
-    auto found = m_listings.constFind(folder);
-    if (found != m_listings.constEnd())
-        return *found;
-    std::shared_ptr<listing> names;
-    if (QFileInfo(folder).isDir()) {
-        // The entry types come with the listing on most file systems, so a name found through
-        // it needs no look-up of its own.
-        QList<std::pair<QString, bool>> entries; // name, is a file
-        QDirIterator it(
-            folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            const QFileInfo info = it.fileInfo();
-            // A broken link names nothing, as a look-up of it would say.
-            entries.append({ info.fileName(), info.exists() && !info.isDir() });
-        }
-        // Sorted, so the same entry wins every time when several differ only in case.
-        std::sort(entries.begin(), entries.end());
-        names = std::make_shared<listing>();
-        for (const auto &[name, isfile] : std::as_const(entries)) {
-            names->exact.insert(name, isfile);
-            const QString key = name.toLower();
-            if (!names->lower.contains(key))
-                names->lower.insert(key, name);
-        }
+    auto found = base.folders.find(borrowed(folderpart));
+    if (found == base.folders.end())
+        found = base.folders.insert(folderpart.toString(), folderstate());
+    folderstate &folder = *found;
+    const auto below
+        = [&] { return base.folder + u'/' + folderpart.toString().replace(u'\\', u'/'); };
+
+    if (!folder.resolved && ++folder.asked < listthreshold) {
+        // Most names exist as written: one look-up.
+        if (folder.encoded.isEmpty())
+            folder.encoded = QFile::encodeName(below() + u'/');
+        m_path.truncate(0);
+        m_path.append(folder.encoded);
+        m_path.append(QFile::encodeName(file.toString()));
+        if (const kind there = lookup(m_path.constData()); there != kind::none)
+            return there == kind::file;
     }
-    m_listings.insert(folder, names);
-    return names;
+    if (!folder.resolved) {
+        // Other case, a missing name or many names: the folder is found and listed, once.
+        const QString real = m_resolver.findexisting(below());
+        folder.listed = real.isEmpty() ? nullptr : m_resolver.listing(real);
+        folder.resolved = true;
+    }
+    return folder.listed && folder.listed->isfile(file);
+}
+
+storedfilefinder::basestate &storedfilefinder::baseof(const QString &basefolder)
+{
+    // The walk asks with the same string many times over: its characters are not compared then.
+    if (m_last
+        && ((basefolder.constData() == m_lastbase.constData()
+                && basefolder.size() == m_lastbase.size())
+            || basefolder == m_lastbase))
+        return *m_last;
+    std::shared_ptr<basestate> &state = m_bases[basefolder];
+    if (!state) {
+        state = std::make_shared<basestate>();
+        QString folder = basefolder;
+        folder.replace(u'\\', u'/');
+        state->folder = foldpath(QDir::current().absoluteFilePath(folder));
+        if (state->folder == u"/")
+            state->folder.clear(); // so that folder + '/' + name has one '/'
+    }
+    m_lastbase = basefolder;
+    m_last = state.get();
+    return *m_last;
 }

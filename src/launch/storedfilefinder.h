@@ -1,46 +1,52 @@
 #pragma once
 
+#include "platform/filenames.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
 
 #include <memory>
 
-// Answers whether stored names (a guide's convention: '\' separators, relative to the guide's
-// folder) name existing files, as absolutename resolves them: "." and ".." folded, components
-// matched without regard to case when the exact path does not exist, drive letters found only
-// through the Wine prefix's drives, network names never. A folder is listed when a name of other case is met in it or when many of
-// its names are asked; listings are kept for the finder's life (one check), so each folder is
-// listed once at most and then answers for its names without a look-up each.
+// Answers whether stored names name existing files, as absolutename resolves them, for a walk
+// that asks about many names (the file check). What it learns is kept for its life (one check):
+// the prefix's drives, and per folder part of the names (such as "Plaatjes\") which folder it
+// resolves to and that folder's listing. A folder is listed when a name of other case or a
+// missing name is met in it, or when many of its names are asked; from then on its names are
+// answered without a look-up each.
 class storedfilefinder
 {
 public:
-    // Whether `name` names an existing file (not a folder); `basefolder` must be absolute.
+    // Whether `name` names an existing file (not a folder); `basefolder` should be absolute.
     bool exists(const QString &name, const QString &basefolder);
 
 private:
-    struct listing {
-        QHash<QString, bool> exact; // entry name -> whether it is a file
-        QHash<QString, QString> lower; // lower-case name -> the first such entry in name order
-
-        // The entry `name` stands for: itself, else the first of other case; empty for none.
-        QString entry(const QString &name) const;
-        bool isfile(const QString &name) const;
-    };
-    // How often the exact folder of a name was asked about, and its listing once it has one.
+    // A folder part of names as they are written, below one base folder.
     struct folderstate {
         int asked = 0;
-        std::shared_ptr<const listing> listed;
+        bool resolved = false; // listed, or known to be no folder
+        std::shared_ptr<const folderlisting> listed; // null when it is no folder
+        QByteArray encoded; // the folder as written, in the system's encoding, with a '/'
     };
-    // A folder asked about this often is listed: one listing then costs less than the look-ups.
+    // A base folder (the guide's folder, a drive's folder, the root) and the folder parts of
+    // the names asked below it.
+    struct basestate {
+        QString folder; // absolute and folded; empty for the root, so that folder + '/' holds one
+        QHash<QString, folderstate> folders; // by folder part as written, with its separator
+    };
+    // A folder part asked about this often is listed: one listing then costs less than the
+    // look-ups.
     static constexpr int listthreshold = 16;
 
-    // The listing of an existing folder, made once; null when `folder` is no folder.
-    std::shared_ptr<const listing> listingof(const QString &folder);
+    // `name` with nothing to fold, below `basefolder`.
+    bool existsbelow(QStringView name, const QString &basefolder);
+    // `name` through the resolver, for names to fold.
+    bool resolvedexists(const QString &name, const QString &basefolder);
+    basestate &baseof(const QString &basefolder);
 
-    QHash<QString, std::shared_ptr<const listing>> m_listings; // by folder
-    QHash<QByteArray, folderstate> m_folders; // by encoded folder, as names were asked
-    QString m_base; // the last base folder, and its encoded form with a '/'
-    QByteArray m_encodedbase;
+    filenameresolver m_resolver;
+    QHash<QString, std::shared_ptr<basestate>> m_bases; // by base folder as given
+    QString m_lastbase; // the base folder asked last, and its state
+    basestate *m_last = nullptr;
     QByteArray m_path; // reused for every look-up
 };

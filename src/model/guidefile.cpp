@@ -3,7 +3,7 @@
 #include "bmpsize.h"
 #include "guidestream.h"
 #include "itemkind.h"
-#include "savefile.h"
+#include "platform/savefile.h"
 #include "settings.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 #include "settings.h"
 
 #include "paths.h"
-#include "savefile.h"
+#include "platform/savefile.h"
 #include "win1252.h"
 
 #include <QCoreApplication>

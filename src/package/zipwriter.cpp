@@ -1,6 +1,6 @@
 #include "zipwriter.h"
 
-#include "model/savefile.h"
+#include "platform/savefile.h"
 #include "zipfilesource.h"
 
 #include <QDir>

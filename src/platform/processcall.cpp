@@ -1,8 +1,7 @@
 #include "processcall.h"
 
+#include "filenames.h"
 #include "windowscommandline.h"
-
-#include "model/paths.h"
 
 #include <QFileInfo>
 #include <QProcess>

@@ -1,7 +1,5 @@
 #include "winebridge.h"
 
-#include "model/paths.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,12 +7,6 @@
 
 namespace
 {
-
-bool hasdrive(const QString &name)
-{
-    return name.size() >= 2 && name.at(1) == u':' && name.at(0).isLetter()
-        && name.at(0).unicode() < 0x80;
-}
 
 // The dosdevices entries that are drives ("c:" ... "z:"), as letter and folder.
 QList<std::pair<QChar, QString>> drives(const QString &prefix)
@@ -35,34 +27,9 @@ bool isinside(const QString &path, const QString &folder)
 
 } // namespace
 
-QString wineprefix()
-{
-    const QString set = qEnvironmentVariable("WINEPREFIX");
-    if (!set.isEmpty())
-        return QDir::cleanPath(set);
-    return QDir::homePath() + QStringLiteral("/.wine");
-}
-
-QString winedrivefolder(QChar letter, const QString &prefix)
-{
-    const QString link = prefix + QStringLiteral("/dosdevices/") + letter.toLower() + u':';
-    const QString folder = QFileInfo(link).canonicalFilePath();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        return {};
-    return folder;
-}
-
 QString unixpathfromwindows(const QString &name, const QString &prefix)
 {
-    if (!hasdrive(name))
-        return {};
-    const QString folder = winedrivefolder(name.at(0), prefix);
-    if (folder.isEmpty())
-        return {};
-    QString rest = name.mid(2);
-    rest.replace(u'\\', u'/');
-    // "C:" alone or "C:Les" mean the drive's root here: the drive has no current folder.
-    return absolutename(rest.startsWith(u'/') ? rest.mid(1) : rest, folder);
+    return filenameresolver(prefix).resolvedrive(name);
 }
 
 QString windowspathfromunix(const QString &path, const QString &prefix)

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "filenames.h"
 #include "processcall.h"
 
 #include <QString>
 
-// Windows programs and Windows file names under Wine: which prefix holds the drives, how a
-// drive name maps to a path here and back, and how a Windows program is started.
-
-// $WINEPREFIX, else ~/.wine; the prefix need not exist.
-QString wineprefix();
-
-// The folder that drive `letter` of the prefix stands for (its dosdevices link, followed);
-// empty when the prefix has no such drive.
-QString winedrivefolder(QChar letter, const QString &prefix = wineprefix());
+// Windows programs and Windows file names under Wine: how a drive name maps to a path here and
+// back, and how a Windows program is started. The prefix and its drives (wineprefix,
+// winedrivefolder) come with filenames.h, whose rules resolve stored drive names.
 
 // A name with a drive ("C:\Les\a.sta") as a path here through the prefix's drives, each
 // component matched without regard to case when the exact path does not exist; empty when the

@@ -1,7 +1,7 @@
 #include "xdgassociations.h"
 
 #include "desktopentry.h"
-#include "model/savefile.h"
+#include "savefile.h"
 
 #include <QDir>
 #include <QFile>

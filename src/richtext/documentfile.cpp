@@ -9,7 +9,7 @@
 #include "rtfwriter.h"
 #include "scratchdocument.h"
 
-#include "model/savefile.h"
+#include "platform/savefile.h"
 
 #include <QFile>
 #include <QFileInfo>

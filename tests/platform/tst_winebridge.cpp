@@ -102,6 +102,12 @@ private slots:
         QVERIFY(unixpathfromwindows("Q:\\x.nmr", m_prefix).isEmpty());
         QVERIFY(unixpathfromwindows("E:\\x.nmr", m_prefix).isEmpty());
         QVERIFY(unixpathfromwindows("les\\x.nmr", m_prefix).isEmpty());
+        QCOMPARE(unixpathfromwindows("C:", m_prefix), m_prefix + "/drive_c");
+        // As on Windows, ".." at a drive's root goes nowhere: the name stays on its drive.
+        QCOMPARE(
+            unixpathfromwindows("D:\\..\\..\\week 1.NMR", m_prefix), m_lessons + "/Week 1.nmr");
+        QCOMPARE(unixpathfromwindows("D:\\..\\Lessen\\Week 1.nmr", m_prefix),
+            m_lessons + "/Lessen/Week 1.nmr");
 
         // Stored names of a guide made on Windows find their files through the prefix.
         QCOMPARE(absolutename("C:\\Program Files\\Numora\\numora.exe", "/elders"),
@@ -114,6 +120,36 @@ private slots:
         qputenv("WINEPREFIX", m_dir.filePath("geen").toUtf8());
         QCOMPARE(absolutename("C:\\Les\\a.sta", "/elders"), QStringLiteral("C:\\Les\\a.sta"));
         QVERIFY(!storedfilefinder().exists("d:\\Week 1.nmr", "/elders"));
+    }
+
+    // The file check's look-up and absolutename agree on drive names, through the prefix.
+    void drivenames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("exact") << "D:\\Week 1.nmr" << true;
+        QTest::newRow("other case") << "d:\\WEEK 1.NMR" << true;
+        QTest::newRow("no separator after the drive") << "D:week 1.nmr" << true;
+        QTest::newRow("slashes") << "c:/program files/numora/numora.exe" << true;
+        QTest::newRow("folded") << "C:\\Program Files\\.\\x\\..\\Numora\\NUMORA.EXE" << true;
+        QTest::newRow("up at the root") << "D:\\..\\Week 1.nmr" << true;
+        QTest::newRow("up at the root stays on the drive") << "D:\\..\\Lessen\\Week 1.nmr" << false;
+        QTest::newRow("missing") << "D:\\Week 2.nmr" << false;
+        QTest::newRow("a drive's root") << "D:\\" << false;
+        QTest::newRow("a drive alone") << "D:" << false;
+        QTest::newRow("a folder") << "C:\\Program Files" << false;
+        QTest::newRow("no such drive") << "Q:\\Week 1.nmr" << false;
+        QTest::newRow("a drive that is gone") << "E:\\Week 1.nmr" << false;
+    }
+    void drivenames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, exists);
+        QCOMPARE(QFileInfo(absolutename(name, "/elders")).isFile(), exists);
+        storedfilefinder finder;
+        // Asked often, so that the drive's folders are listed too.
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(finder.exists(name, "/elders"), exists);
     }
 
     void windowsprogram_data()

@@ -29,8 +29,9 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        for (const char *name : { "bestaat.nmr", "Plaatjes/A.JPG", "prog/Prog.exe", "les.vrg" })
-            QVERIFY(touch(name));
+        for (const char *name : { "bestaat.nmr", "Plaatjes/A.JPG", "prog/Prog.exe", "les.vrg",
+                 "TWEE/x.txt", "Twee/y.txt", "\u03C2.txt" })
+            QVERIFY(touch(QString::fromUtf8(name)));
         QVERIFY(QDir(m_dir->path()).mkpath("eenmap"));
         QVERIFY(QFile::link(m_dir->filePath("nergens.txt"), m_dir->filePath("kapot.txt")));
         // Every program is found unless a test says otherwise.
@@ -212,11 +213,25 @@ private slots:
         QTest::newRow("network") << "\\\\server\\bestaat.nmr" << false;
         QTest::newRow("above the root")
             << "..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\..\\.." << false;
+        QTest::newRow("missing folder") << "weg\\A.JPG" << false;
+        QTest::newRow("a file as folder") << "bestaat.nmr\\A.JPG" << false;
+        QTest::newRow("trailing separator after a file") << "bestaat.nmr\\" << true;
+        // "TWEE" comes before "Twee": it stands for "twee", and x.txt is only there.
+        QTest::newRow("first folder of several in name order") << "twee\\x.txt" << true;
+        QTest::newRow("not in the first folder of several") << "twee\\y.txt" << false;
+        QTest::newRow("exact folder of several") << "Twee\\y.txt" << true;
+        // Upper case of the final sigma is the capital sigma, whose lower case is another sigma.
+        QTest::newRow("case folded, not lowered") << QString::fromUtf8("\u03A3.TXT") << true;
+        QTest::newRow("rooted") << "<dir>/Plaatjes/A.JPG" << true;
+        QTest::newRow("rooted, other case") << "<dir>\\PLAATJES\\a.jpg" << true;
+        QTest::newRow("rooted, missing") << "<dir>/Plaatjes/B.JPG" << false;
+        QTest::newRow("rooted, folded") << "<dir>/eenmap/../bestaat.nmr" << true;
     }
     void finderAgreesWithAbsolutename()
     {
         QFETCH(QString, name);
         QFETCH(bool, exists);
+        name.replace("<dir>", m_dir->path());
         storedfilefinder finder;
         QCOMPARE(finder.exists(name, m_dir->path()), exists);
         QCOMPARE(finder.exists(name, m_dir->path()), exists); // from its kept listings
@@ -228,6 +243,23 @@ private slots:
             for (const char *folder : { "", "plaatjes/", "Plaatjes/", "eenmap/", "EENMAP/" })
                 QVERIFY(!listed.exists(QString("%1weg%2.txt").arg(folder).arg(i), m_dir->path()));
         QCOMPARE(listed.exists(name, m_dir->path()), exists);
+    }
+
+    // What the finder learns of a folder part ("a\\") holds for one base folder only.
+    void finderKeepsBaseFoldersApart()
+    {
+        QVERIFY(touch("links/a/x.txt"));
+        QVERIFY(QDir(m_dir->path()).mkpath("rechts/A"));
+        const QString left = m_dir->filePath("links");
+        const QString right = m_dir->filePath("rechts");
+        storedfilefinder finder;
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY(finder.exists("a\\x.txt", left));
+            QVERIFY(!finder.exists("a\\x.txt", right));
+            QVERIFY(finder.exists("A\\X.TXT", left + '/'));
+            QVERIFY(!finder.exists("A\\X.TXT", right + '/'));
+            QVERIFY(!finder.exists(QString("a\\weg%1.txt").arg(i), left));
+        }
     }
 
     void subItemsAndOrder()

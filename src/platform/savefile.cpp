@@ -1,7 +1,29 @@
 #include "savefile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+
+// The rename that replaced the old file is kept by the folder: without this a power cut soon
+// after a save can bring the old file back, or none. Best effort: the new file is in place.
+void syncfolder(const QString &path)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
 
 bool savefile(const QString &path, const std::function<QString(QIODevice &)> &write, QString *error)
 {
@@ -18,8 +40,10 @@ bool savefile(const QString &path, const std::function<QString(QIODevice &)> &wr
         else if (!file.commit())
             reason = file.errorString();
     }
-    if (reason.isEmpty())
+    if (reason.isEmpty()) {
+        syncfolder(path);
         return true;
+    }
     if (error)
         *error = QStringLiteral("Kan bestand %1 niet schrijven:\n%2.").arg(QDir::toNativeSeparators(path), reason);
     return false;

@@ -1,6 +1,7 @@
 #include "guidelifecycle.h"
 
 #include "makepage.h"
+#include "recoverykeeper.h"
 
 #include "model/guidecontext.h"
 #include "model/paths.h"
@@ -21,6 +22,7 @@ GuideLifecycle::GuideLifecycle(
     , m_context(context)
     , m_services(services)
     , m_page(page)
+    , m_keeper(new RecoveryKeeper(context, services, this))
 {
 }
 
@@ -34,19 +36,25 @@ bool GuideLifecycle::openfirstguide(const QStringList &arguments, const QString 
     if (!arguments.isEmpty()) {
         // Each name as given (relative names from where the program was started), else with
         // other case; the upper-cased name is what the guide is known by. The last one wins.
+        bool opened = false;
         for (const QString &argument : arguments) {
             const QString path = findexistingpath(QDir(startfolder).absoluteFilePath(argument));
             if (path.isEmpty() || !QFileInfo(path).isFile())
                 continue;
-            openguide(path, argument.toUpper());
+            opened = openguide(path, argument.toUpper()) || opened;
         }
+        // A guide never saved may have left a copy as well.
+        if (!opened)
+            m_keeper->offer();
         // Named guides that cannot be opened leave the new guide, not the front page.
         return true;
     }
     // Sorted, so the same folder always gives the same guide.
     const QStringList found = QDir::current().entryList(
         { QStringLiteral("begin*.rto") }, QDir::Files, QDir::Name | QDir::IgnoreCase);
-    return !found.isEmpty() && openguide(found.first(), QString());
+    if (!found.isEmpty() && openguide(found.first(), QString()))
+        return true;
+    return m_keeper->offer();
 }
 
 bool GuideLifecycle::openguide(const QString &path, const QString &knownas)
@@ -63,6 +71,8 @@ bool GuideLifecycle::openguide(const QString &path, const QString &knownas)
     for (const QString &warning : std::as_const(read.warnings))
         MessageDialog::show(parent, MessageDialog::Warning, warning, MessageDialog::Ok);
     m_services.replaceguide(std::move(read.doc));
+    // Unsaved changes of an earlier run that ended badly.
+    m_keeper->offer();
     return true;
 }
 
@@ -144,22 +154,44 @@ void GuideLifecycle::Bewaar1Click()
     const tstartplanning *guide = m_context.guide();
     if (!guide)
         return;
-    if (guide->fullpath.isEmpty())
+    if (guide->fullpath.isEmpty()) {
         Bewaarals1Click();
-    else
+    } else if (guide->readdamaged) {
+        // Written in place, the part of the file that could not be read would be gone.
+        const QFileInfo original(guide->fullpath);
+        const QString text = QStringLiteral(
+            "%1 was beschadigd bij het laden. Bewaar de routello onder een andere naam, zodat "
+            "het origineel blijft.")
+                                 .arg(QDir::toNativeSeparators(guide->fullpath));
+        if (MessageDialog::show(m_services.dialogparent(), MessageDialog::Warning, text,
+                MessageDialog::Ok | MessageDialog::Cancel)
+            != MessageDialog::Ok)
+            return;
+        saveas(original.absolutePath() + u'/' + original.completeBaseName()
+            + QStringLiteral("_hersteld.") + original.suffix());
+    } else {
         planningbewaren();
+    }
 }
 
 void GuideLifecycle::Bewaarals1Click()
 {
+    if (const tstartplanning *guide = m_context.guide())
+        saveas(guide->fullpath);
+}
+
+void GuideLifecycle::saveas(const QString &proposed)
+{
     tstartplanning *guide = m_context.guide();
     if (!guide)
         return;
-    const QString name = asksavename(guide->fullpath);
+    const QString name = asksavename(proposed);
     if (name.isEmpty())
         return;
     const QString fullpath = QDir::current().absoluteFilePath(name);
-    if (QFileInfo::exists(fullpath) && QFileInfo(fullpath) != QFileInfo(guide->fullpath)
+    // Over its own file a guide is saved without a question, unless that file was damaged.
+    const bool ownfile = QFileInfo(fullpath) == QFileInfo(guide->fullpath) && !guide->readdamaged;
+    if (QFileInfo::exists(fullpath) && !ownfile
         && MessageDialog::show(m_services.dialogparent(), MessageDialog::Confirmation,
                QStringLiteral("Bestand %1 bestaat al. Wil je het vervangen?")
                    .arg(QDir::toNativeSeparators(fullpath)),
@@ -169,7 +201,8 @@ void GuideLifecycle::Bewaarals1Click()
     guide->filename = name;
     guide->fullpath = fullpath;
     // The new name shows at once, also when the save failed: "Bewaar" now goes there.
-    planningbewaren();
+    if (planningbewaren())
+        guide->readdamaged = false;
     m_services.updatecaption();
 }
 
@@ -184,6 +217,7 @@ bool GuideLifecycle::planningbewaren()
         MessageDialog::show(m_services.dialogparent(), MessageDialog::Error, error);
         return false;
     }
+    m_keeper->discard();
     return true;
 }
 

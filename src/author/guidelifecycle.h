@@ -8,6 +8,7 @@
 
 class GuideContext;
 class MakePage;
+class RecoveryKeeper;
 class WindowServices;
 class tstartplanning;
 
@@ -39,8 +40,10 @@ public:
     void Open1Click();
     // "Bewaar": to the guide's full path, or "Bewaar als" when it has none.
     void Bewaar1Click();
-    // "Bewaar als": asks a name, then writes the guide there.
+    // "Bewaar als": asks a name (`proposed` first), then writes the guide there. A guide read
+    // from a damaged file is saved under another name unless the author confirms.
     void Bewaarals1Click();
+    void saveas(const QString &proposed);
     // Writes the shown guide to its full path; false (reported) when that fails.
     bool planningbewaren();
     // "Bewaar", and whether the guide is saved now (false: failed or cancelled).
@@ -55,6 +58,8 @@ public:
     void setsavedialog(filedialog dialog) { m_savedialog = std::move(dialog); }
 
     QString opendialogfolder() const { return m_opendialogfolder; }
+    // The recovery copy of the shown guide's unsaved changes.
+    RecoveryKeeper *keeper() const { return m_keeper; }
     void setopendialogfolder(const QString &folder) { m_opendialogfolder = folder; }
 
 private:
@@ -70,4 +75,5 @@ private:
     filedialog m_opendialog;
     filedialog m_savedialog;
     QString m_opendialogfolder;
+    RecoveryKeeper *m_keeper;
 };

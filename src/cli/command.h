@@ -47,11 +47,12 @@ void warn(const QStringList &warnings);
 // Reads `file` as a guide and prints its warnings; false, with the error printed, when it
 // cannot be read or is of a newer version: the reader gives an empty stand-in for that, and
 // working on it would report a guide that was never read as done. A command that `writes` the
-// guide also says that it is not converted.
+// guide also refuses a damaged one (written back, the unread rest would be lost) and says that
+// it is not converted.
 bool readguideorsay(const QString &file, guidereadresult &read, bool writes = false);
 // Reads the settings (`ini` or guide.INI beside the tool) and then the guide, as every command
 // that works with an installation does; false, with the reason printed, when either fails.
-bool prepare(const QString &ini, const QString &file, guidereadresult &read);
+bool prepare(const QString &ini, const QString &file, guidereadresult &read, bool writes = false);
 
 // The commands, each in a file of its own.
 int dumpcommand(const arguments &args);

@@ -60,7 +60,8 @@ bool readguideorsay(const QString &file, guidereadresult &read, bool writes)
         return false;
     }
     warn(read.warnings);
-    if (read.fileversion > currentguideversion) {
+    // What a damaged file gave is less than the file: written back, the rest would be lost.
+    if (read.fileversion > currentguideversion || (writes && read.damaged())) {
         if (writes)
             err(QStringLiteral("%1 is niet omgezet.").arg(file));
         return false;
@@ -68,12 +69,12 @@ bool readguideorsay(const QString &file, guidereadresult &read, bool writes)
     return true;
 }
 
-bool prepare(const QString &ini, const QString &file, guidereadresult &read)
+bool prepare(const QString &ini, const QString &file, guidereadresult &read, bool writes)
 {
     QString error;
     if (!readsettings(ini, &error)) {
         err(error);
         return false;
     }
-    return readguideorsay(file, read);
+    return readguideorsay(file, read, writes);
 }

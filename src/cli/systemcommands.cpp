@@ -66,6 +66,11 @@ int readonlycommand(const arguments &args)
     guidereadresult read;
     if (!prepare(args.value("ini"), args.at(1), read))
         return 1;
+    // A damaged guide names only part of its files: marking a part would look like the whole.
+    if (read.damaged()) {
+        err(QStringLiteral("De bestanden van %1 zijn niet aangepast.").arg(args.at(1)));
+        return 1;
+    }
     const readonlyresult result = markreadonly(*read.doc, args.at(0) == u"on", QDir::currentPath());
     if (!result.error.isEmpty()) {
         err(result.error);

@@ -5,6 +5,8 @@
 #include "relativepaths.h"
 #include "tstartplanning.h"
 
+#include <QBuffer>
+
 GuideContext::GuideContext() = default;
 
 GuideContext::~GuideContext()
@@ -82,8 +84,21 @@ guideopening GuideContext::readguide(const QString &path, const QString &knownas
     opening.error = read.error;
     if (read.doc && !knownas.isEmpty() && !read.doc->filename.isEmpty())
         read.doc->filename = knownas;
+    if (read.doc)
+        read.doc->readdamaged = read.damaged();
     opening.doc = std::move(read.doc);
     return opening;
+}
+
+bool GuideContext::writecopy(QByteArray *bytes, QString *error)
+{
+    const tstartplanning *guide = m_current.get();
+    if (!guide)
+        return false;
+    itemlistscope lists(*this);
+    QBuffer buffer(bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return writeguide(*guide, buffer, error);
 }
 
 bool GuideContext::save(QString *error)

@@ -76,6 +76,9 @@ public:
     // them so, the old text left behind. False with `error` set when that fails; the changed
     // flag is the writer's (cleared only by a complete save).
     bool save(QString *error);
+    // The shown guide's bytes as the writer writes them, without saving or changing it; false
+    // with `error` when a text cannot be written.
+    bool writecopy(QByteArray *bytes, QString *error);
 
 private:
     std::unique_ptr<tstartplanning> m_current;

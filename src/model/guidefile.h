@@ -25,6 +25,9 @@ struct guidereadresult
     QStringList warnings;                // the warnings the reader would show, in order
     QString error;                       // why the file could not be opened
     qint32 fileversion = 0;
+    // Whether what was read is less than the file: a reader error, a lost position check, an
+    // empty or foreign file, a newer version. Writing it back would lose the rest.
+    bool damaged() const { return !warnings.isEmpty(); }
 };
 
 // Reads a guide from a device positioned at its first byte. Never fails outward: a damaged

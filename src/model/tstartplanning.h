@@ -57,6 +57,7 @@ public:
     QString extraprogrampath;
     tstartplanning *parentguide = nullptr; // run time
     tstarter *returnitem = nullptr;        // run time
+    bool readdamaged = false;              // run time: read from a damaged file
     QString advicefile;
     qint32 listcolour = 0;
     qint32 headercolour = 0;

@@ -9,6 +9,7 @@
 
 #include "author/authorcommands.h"
 #include "author/guidelifecycle.h"
+#include "author/recoverykeeper.h"
 #include "author/itemtexteditor.h"
 #include "author/makepage.h"
 #include "intro/aboutbox.h"
@@ -416,6 +417,8 @@ void TstarterForm::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    // Saved, or the author let the changes go.
+    m_lifecycle->keeper()->discard();
     event->accept();
 }
 

@@ -21,6 +21,8 @@ seamstate &seam()
 }
 
 const MessageDialog::Button buttonorder[] = {
+    MessageDialog::Restore,
+    MessageDialog::Discard,
     MessageDialog::Yes,
     MessageDialog::No,
     MessageDialog::Ok,
@@ -58,7 +60,10 @@ QMessageBox::ButtonRole roleof(MessageDialog::Button b)
     switch (b) {
     case MessageDialog::Yes:
     case MessageDialog::Ok:
+    case MessageDialog::Restore:
         return QMessageBox::AcceptRole;
+    case MessageDialog::Discard:
+        return QMessageBox::DestructiveRole;
     case MessageDialog::No:
     case MessageDialog::None:
         return QMessageBox::NoRole;
@@ -157,6 +162,10 @@ QString MessageDialog::buttontext(Button button)
         return QStringLiteral("Geen");
     case Ok:
         return QStringLiteral("OK");
+    case Restore:
+        return QStringLiteral("Herstellen");
+    case Discard:
+        return QStringLiteral("Verwijderen");
     case NoButton:
         break;
     }

@@ -21,6 +21,8 @@ public:
         Ignore = 1 << 4, // "Laat maar"
         None = 1 << 5, // "Geen"
         Ok = 1 << 6, // "OK"
+        Restore = 1 << 7, // "Herstellen"
+        Discard = 1 << 8, // "Verwijderen"
     };
     using Buttons = int; // an or of Button values
 

@@ -2,6 +2,9 @@
 #include "model/guidefile.h"
 #include "tempguide.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -43,6 +46,8 @@ private slots:
     void cannotopen();
     void resave();
     void damagedfilesendcleanly();
+    void writingcommandsrefusedamage_data();
+    void writingcommandsrefusedamage();
     void deepnesting();
 };
 
@@ -211,12 +216,90 @@ void tst_routello::damagedfilesendcleanly()
         }
         const QString path = dir.filePath(QStringLiteral("kapot%1.rto").arg(i));
         QVERIFY(writebytes(path, bad));
-        for (const QStringList &args : {QStringList{"dump", "--json", path},
-                                        QStringList{"resave", path, path + ".uit"}}) {
-            const run r = routello(args);
-            QCOMPARE(r.status, QProcess::NormalExit);
-            QCOMPARE(r.exitcode, 0);
-        }
+        const run dump = routello({ "dump", "--json", path });
+        QCOMPARE(dump.status, QProcess::NormalExit);
+        QCOMPARE(dump.exitcode, 0);
+        const bool damaged
+            = !QJsonDocument::fromJson(dump.out).object().value("warnings").toArray().isEmpty();
+        // What a damaged file gave is never written out as the guide.
+        const run resave = routello({ "resave", path, path + ".uit" });
+        QCOMPARE(resave.status, QProcess::NormalExit);
+        QCOMPARE(resave.exitcode, damaged ? 1 : 0);
+        QCOMPARE(QFile::exists(path + ".uit"), !damaged);
+        QCOMPARE(readbytes(path), bad);
+    }
+}
+
+namespace
+{
+// Every file below `folder` with its permissions and a hash of its bytes.
+QStringList snapshot(const QString &folder)
+{
+    QStringList lines;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(path)
+                     .arg(int(QFileInfo(path).permissions()))
+                     .arg(QString::fromLatin1(
+                         QCryptographicHash::hash(readbytes(path), QCryptographicHash::Sha256)
+                             .toHex()));
+    }
+    lines.sort();
+    return lines;
+}
+} // namespace
+
+void tst_routello::writingcommandsrefusedamage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    tstartplanning doc(300, 100);
+    tstarter *item = doc.newitem();
+    item->caption = QStringLiteral("Les");
+    item->mediafile = QStringLiteral("/tmp/film.mp4");
+    doc.root->children = { item };
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QString error;
+    QVERIFY(writeguide(doc, buffer, &error));
+    const QByteArray good = buffer.data();
+    QByteArray lostcheck = good;
+    // The position check after the first item's caption: 4 bytes before its fields.
+    const int at = good.indexOf("Les") + 3 + 4;
+    lostcheck[at] = char(lostcheck[at] ^ 0x55);
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated") << good.left(good.size() / 2);
+    QTest::newRow("lost position") << lostcheck;
+    QTest::newRow("foreign") << QByteArray("Dit is geen routello, maar een brief.\n").repeated(20);
+    QTest::newRow("newer") << guidebytes().i32(40).bytes();
+}
+
+// resave, relative and readonly never write what a damaged guide gave: exit 1, and every file
+// (the guide, OUT, the files it names) stays as it was.
+void tst_routello::writingcommandsrefusedamage()
+{
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const QString in = dir.filePath("gids.rto");
+    QVERIFY(writebytes(in, bytes));
+    QVERIFY(writebytes(dir.filePath("uit.rto"), "oud"));
+    QVERIFY(writebytes(dir.filePath("film.mp4"), "film"));
+    QVERIFY(writebytes(dir.filePath("guide.INI"), "[Paden]\n"));
+    const QStringList before = snapshot(dir.path());
+    const QList<QStringList> commands {
+        { "resave", in, dir.filePath("uit.rto") },
+        { "resave", in, in },
+        { "relative", "--files", in, dir.filePath("uit.rto") },
+        { "relative", in, in },
+        { "readonly", "on", "--ini", dir.filePath("guide.INI"), in },
+    };
+    for (const QStringList &args : commands) {
+        const run r = routello(args);
+        QVERIFY2(r.exitcode == 1, qPrintable(args.join(' ') + ": " + QString::number(r.exitcode)));
+        QVERIFY(!r.err.isEmpty());
+        QCOMPARE(snapshot(dir.path()), before);
     }
 }
 

@@ -129,6 +129,52 @@ private slots:
         QVERIFY(readguidefile(other).doc);
     }
 
+    // A guide read from a damaged file is not saved over that file: "Bewaar" warns and proposes
+    // another name; the original is written over only when the author names it and confirms.
+    void damagedGuideIsSavedElsewhere()
+    {
+        QVERIFY(writeguideat(path(), "A,B"));
+        QByteArray damaged = filebytes();
+        damaged.chop(6);
+        QVERIFY(writebytes(path(), damaged));
+        mainwindowtest::showform(m_form, {}, QSize(900, 600));
+        QVERIFY(m_form->guide()->readdamaged);
+        m_form->guide()->changed = true;
+        const QString kept = m_env.dir->filePath(QStringLiteral("begin_hersteld.rto"));
+        QString proposed;
+        QStringList answers { path(), kept };
+        m_form->lifecycle()->setsavedialog([&](const QString &p) {
+            proposed = p;
+            return answers.takeFirst();
+        });
+
+        // "Annuleer" on the warning: nothing is asked or written.
+        MessageDialog::clearshown();
+        MessageDialog::setNextAnswer(MessageDialog::Cancel);
+        m_form->menu()->Bewaar1->trigger();
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QVERIFY(MessageDialog::shown().first().text.contains(QLatin1String("beschadigd")));
+        QVERIFY(proposed.isEmpty());
+
+        // The original's own name: asked, "Nee" keeps it.
+        MessageDialog::setNextAnswer(MessageDialog::Ok);
+        MessageDialog::setNextAnswer(MessageDialog::No);
+        m_form->menu()->Bewaar1->trigger();
+        QCOMPARE(proposed, kept);
+        QCOMPARE(filebytes(), damaged);
+        QVERIFY(m_form->guide()->changed);
+
+        // Another name: written there, the original stays as it was.
+        MessageDialog::setNextAnswer(MessageDialog::Ok);
+        m_form->menu()->Bewaar1->trigger();
+        QCOMPARE(filebytes(), damaged);
+        QVERIFY(!m_form->guide()->changed);
+        QVERIFY(!m_form->guide()->readdamaged);
+        const guidereadresult back = readguidefile(kept);
+        QVERIFY(back.warnings.isEmpty());
+        QCOMPARE(back.doc->root->children.size(), m_form->authoringtree()->topLevelItemCount());
+    }
+
     // A write that fails is reported and keeps the changed flag.
     void failedWriteKeepsTheChange()
     {

@@ -31,6 +31,7 @@ private slots:
         m_start = std::make_unique<QTemporaryDir>();
         QVERIFY(m_program->isValid() && m_start->isValid());
         setprogramfolder(m_program->path());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_program->filePath("share")));
         // Arguments are taken from where the program was started, not from its own folder.
         QDir::setCurrent(m_start->path());
     }

@@ -12,6 +12,7 @@
 #include "widgets/messagedialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,6 +35,8 @@ struct mainwindowtest
         dir = std::make_unique<QTemporaryDir>();
         const QString program = programsub.isEmpty() ? dir->path() : dir->filePath(programsub);
         setprogramfolder(program);
+        // Recovery copies of one test are never offered to another.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dir->filePath(QStringLiteral("share"))));
         return dir->isValid() && QDir().mkpath(program);
     }
     // The main window on `arguments` (none: the program folder's begin*.rto) at `size`, with

@@ -7,8 +7,12 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <csignal>
+
 int main(int argc, char **argv)
 {
+    // Past the file size limit a save fails and is reported, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("maakroutello"));
     QApplication::setApplicationVersion(QStringLiteral(MAAKROUTELLO_VERSION));

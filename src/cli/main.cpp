@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 
 namespace
@@ -94,6 +95,8 @@ int usageerror(const QString &why)
 
 int main(int argc, char **argv)
 {
+    // Past the file size limit a write fails and is reported, instead of killing the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("routello"));
     QStringList args = QCoreApplication::arguments().mid(1);

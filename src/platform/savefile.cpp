@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,6 +26,20 @@ void syncfolder(const QString &path)
     ::close(fd);
 }
 
+// Why a write stopped short. A partial write sets no error in Qt, so its text would be
+// "Unknown error"; one more byte asks the system, which then names the reason (a full disk, a
+// quota, the file size limit). The temporary file is thrown away anyway.
+QString shortwritereason(QSaveFile &file, const QString &said)
+{
+    if (file.error() != QFileDevice::NoError || file.handle() < 0)
+        return said;
+    const char byte = 0;
+    errno = 0;
+    if (::write(file.handle(), &byte, 1) < 0 && errno != 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    return said;
+}
+
 } // namespace
 
 bool savefile(const QString &path, const std::function<QString(QIODevice &)> &write, QString *error)
@@ -35,8 +52,10 @@ bool savefile(const QString &path, const std::function<QString(QIODevice &)> &wr
         reason = file.errorString();
     } else {
         reason = write(file);
-        if (!reason.isEmpty())
+        if (!reason.isEmpty()) {
+            reason = shortwritereason(file, reason);
             file.cancelWriting();
+        }
         else if (!file.commit())
             reason = file.errorString();
     }

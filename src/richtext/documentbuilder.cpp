@@ -90,6 +90,14 @@ void documentbuilder::text(const QString &raw, const QTextCharFormat &format)
     m_endedparagraph = false;
 }
 
+void documentbuilder::emptyrun(const QTextCharFormat &format)
+{
+    QTextCursor &c = cursor();
+    if (c.block().length() == 1)
+        c.setBlockCharFormat(format);
+    m_endedparagraph = false;
+}
+
 QString documentbuilder::addpicture(const QByteArray &bytes)
 {
     const QString name = QStringLiteral("routello-picture-%1").arg(++m_picturecount);
@@ -110,11 +118,11 @@ bool documentbuilder::picture(const QByteArray &bytes, QSizeF size, const QTextC
     const QImage image = reader.read();
     if (image.isNull())
         return false;
-    // JPEG and PNG stay as their own bytes so a writer can store them unchanged; anything
-    // else (BMP, device-independent bitmaps, GIF) is kept as PNG. Pictures are kept as bytes
-    // a writer can store: one that cannot be encoded is not taken.
+    // JPEG, PNG and BMP files stay as their own bytes so a writer can store them unchanged;
+    // anything else (device-independent bitmaps, GIF) is kept as PNG. Pictures are kept as
+    // bytes a writer can store: one that cannot be encoded is not taken.
     QByteArray kept = bytes;
-    if (!bytes.startsWith("\xFF\xD8\xFF") && !bytes.startsWith("\x89PNG")) {
+    if (!bytes.startsWith("\xFF\xD8\xFF") && !bytes.startsWith("\x89PNG") && !bytes.startsWith("BM")) {
         kept.clear();
         QBuffer png(&kept);
         png.open(QIODevice::WriteOnly);
@@ -369,8 +377,12 @@ void documentbuilder::buildtable()
         const QTextBlock source = m_scratch->findBlock(p.content.start);
         if (source.textList())
             firstlistitem(table->cellAt(p.row, p.column), source, m_scratch->findBlock(p.content.end));
-        else // the fragment's first paragraph joins the cell's own and would take its format
-            table->cellAt(p.row, p.column).firstCursorPosition().setBlockFormat(source.blockFormat());
+        else { // the fragment's first paragraph joins the cell's own and would take its formats
+            QTextCursor first = table->cellAt(p.row, p.column).firstCursorPosition();
+            first.setBlockFormat(source.blockFormat());
+            // The cell keeps its own format (spans) in the same place: merged, not replaced.
+            first.mergeBlockCharFormat(source.charFormat());
+        }
     }
     if (bordered) {
         for (const placed &p : cells) {

@@ -41,8 +41,8 @@ QString proposedsavename(const QString &openedpath);
 bool readbounded(const QString &path, QByteArray *bytes, QString *error);
 // Inserts the picture in `path` at the cursor; false with `error` when it is no picture.
 bool insertpicturefile(QTextCursor &cursor, const QString &path, QString *error);
-// A picture from its file bytes at the cursor, by the readers' picture rules (bounded; JPEG
-// and PNG kept as they are, anything else stored as PNG). False when it is no picture.
+// A picture from its file bytes at the cursor, by the readers' picture rules (bounded; JPEG, PNG
+// and BMP kept as they are, anything else stored as PNG). False when it is no picture.
 bool insertpicturebytes(QTextCursor &cursor, const QByteArray &bytes);
 
 } // namespace richtext

@@ -32,6 +32,8 @@ namespace
 using namespace rvf;
 
 const QByteArray crlf("\r\n");
+// The readers keep style numbers up to this.
+constexpr int maxstyle = 1000;
 // TColor clWindow: the viewer's own colour, for a document without a background.
 constexpr qint32 windowcolour = -16777211;
 // TColor clNone, the colour of a horizontal line that takes the text's.
@@ -48,6 +50,9 @@ struct place {
     bool started = false; // the paragraph has an item
     bool newline = false; // the next item starts a new line in it
     bool pagebreak = false;
+    // The format an empty line's item takes: the paragraph's own for an empty first line,
+    // else that of the break before it, which is the format the break reads back with.
+    QTextCharFormat lineformat;
 };
 
 class writer
@@ -80,8 +85,6 @@ private:
     const QTextDocument &m_doc;
     QVector<textstyle> m_text;
     QVector<parastyle> m_para;
-    int m_basetext = 0; // styles before these numbers are the sheet's, the rest derived
-    int m_basepara = 0;
     QVector<const QTextList *> m_lists;
     QVector<rvflist> m_liststyles;
     bool m_utf8 = false;
@@ -172,10 +175,29 @@ void writer::basesheet(const editorstylesheet &fallback)
         plain.name = QStringLiteral("Paragraph Style");
         sheet.para.append(plain);
     }
+    // Every number in use has a style, so that each run and paragraph keeps its number.
+    int textused = 0, paraused = 0;
+    for (const QTextFormat &format : m_doc.allFormats()) {
+        if (format.isCharFormat())
+            textused = std::max(textused, std::clamp(textstyleof(format), 0, maxstyle));
+        else if (format.isBlockFormat() && format.hasProperty(parastyleproperty))
+            paraused = std::max(paraused, std::clamp(format.intProperty(parastyleproperty), 0, maxstyle));
+    }
+    for (int n = int(sheet.text.size()); n <= textused; ++n) {
+        textstyle t;
+        t.name = QStringLiteral("Style %1").arg(n);
+        sheet.text.append(t);
+    }
+    for (int n = int(sheet.para.size()); n <= paraused; ++n) {
+        parastyle p;
+        p.name = QStringLiteral("Style %1").arg(n);
+        sheet.para.append(p);
+    }
+    // Sizes as RVF holds them, so that a run in its style's look is in its style.
+    for (textstyle &t : sheet.text)
+        t.size = double(std::clamp<qint64>(std::llround(t.size), 1, 1638));
     m_text = sheet.text;
     m_para = sheet.para;
-    m_basetext = int(m_text.size());
-    m_basepara = int(m_para.size());
 }
 
 void writer::warn(const QString &text)
@@ -235,23 +257,23 @@ textstyle writer::lookof(const QTextCharFormat &f)
 // a link needs a link style, text outside Windows-1252 a Unicode one.
 int writer::textstyleindex(const QTextCharFormat &f, const QString &text)
 {
-    const int own = std::clamp(textstyleof(f), 0, 999);
+    const int own = std::clamp(textstyleof(f), 0, maxstyle);
     const textstyle look = lookof(f);
     const bool link = f.isAnchor() && !cleanedhref(f.anchorHref()).isEmpty();
     const bool ansi = isencodablewin1252(text);
     const auto fits = [&](const textstyle &t) {
         return sametextlook(t, look) && (!link || t.jump) && (t.unicode || (ansi && ansi1252(t)));
     };
-    // A number past the sheet: the plain style's look, under a name of its own.
-    const textstyle &base = own < m_basetext ? m_text[own] : m_text[0];
-    if (own < m_basetext && fits(base))
+    const textstyle &base = m_text[own];
+    if (fits(base))
         return own;
     // Styles made from it before, in this document or in the block it was read from.
-    for (int i = 0; i < m_text.size(); ++i)
+    // (The reader takes a style's BaseStyleNo only from a style after it.)
+    for (int i = own + 1; i < m_text.size(); ++i)
         if (m_text[i].base == own && fits(m_text[i]))
             return i;
     textstyle derived = look;
-    derived.name = own < m_basetext ? base.name : QStringLiteral("Style %1").arg(own);
+    derived.name = base.name;
     derived.jump = link || base.jump;
     derived.charset = base.charset;
     derived.unicode = base.unicode || !(ansi && ansi1252(base));
@@ -296,13 +318,13 @@ int writer::parastyleindex(const QTextBlockFormat &f)
         look.background = f.background().color().toRgb();
         look.background.setAlpha(255);
     }
-    const parastyle &base = own < m_basepara ? m_para[own] : m_para[0];
-    if (own < m_basepara && sameparalook(base, look))
+    const parastyle &base = m_para[own];
+    if (sameparalook(base, look))
         return own;
-    for (int i = 0; i < m_para.size(); ++i)
+    for (int i = own + 1; i < m_para.size(); ++i)
         if (m_para[i].base == own && sameparalook(m_para[i], look))
             return i;
-    look.name = own < m_basepara ? base.name : QStringLiteral("Style %1").arg(own);
+    look.name = base.name;
     look.base = own;
     m_para.append(look);
     return int(m_para.size() - 1);
@@ -465,8 +487,9 @@ void writer::fragment(const QTextFragment &fragment, place &where, QByteArray &o
             // A line that has no item yet (the paragraph's first, or an empty one) gets an
             // empty item, so that the break has a line to end.
             if (!where.started || where.newline)
-                textitem(f, QString(), where, out);
+                textitem(where.lineformat, QString(), where, out);
             where.newline = true;
+            where.lineformat = f;
         } else if (u >= 0x20 && u != QChar::ObjectReplacementCharacter && u != 0xFDD0 && u != 0xFDD1
             && u != QChar::ParagraphSeparator && u != 0xFEFF) {
             piece.append(c);
@@ -480,6 +503,7 @@ void writer::block(const QTextBlock &b, QByteArray &out)
     const QTextBlockFormat f = b.blockFormat();
     const QTextList *list = b.textList();
     place where;
+    where.lineformat = b.charFormat();
     where.para = parastyleindex(f);
     where.pagebreak = f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     const bool rule = f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
@@ -512,7 +536,7 @@ void writer::block(const QTextBlock &b, QByteArray &out)
     // An empty paragraph (or line, or a list item without text) is an empty item that keeps
     // its style; a paragraph that is only a line has none.
     if ((!rule || content) && (!where.started || where.newline || (list && !content)))
-        textitem(b.charFormat(), QString(), where, out);
+        textitem(where.lineformat, QString(), where, out);
     if (rule) {
         where.started = false;
         where.newline = false;

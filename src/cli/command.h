@@ -35,6 +35,7 @@ bool readguideorsay(const QString &file, guidereadresult &read, bool refusenewer
 int dumpcommand(const QStringList &args);
 int resavecommand(const QStringList &args);
 int textcommand(const QStringList &args);
+int convertcommand(const QStringList &args);
 int commandlinescommand(const QStringList &args);
 int checkcommand(const QStringList &args);
 int filescommand(const QStringList &args);

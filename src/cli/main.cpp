@@ -12,6 +12,8 @@ const command commands[] = {
     {"dump", "dump --json BESTAND       toon de routello zoals die gelezen wordt, als JSON", dumpcommand},
     {"resave", "resave IN UIT             lees IN en schrijf die als versie 38 naar UIT", resavecommand},
     {"text", "text [--html] BESTAND     toon een RTF- of RVF-bestand als tekst of HTML", textcommand},
+    {"convert", "convert IN UIT            zet een RVF-, RTF- of HTML-bestand om naar het\n"
+                "                            formaat van UIT (.rvf, .rtf, .html of .txt)", convertcommand},
     {"commandlines", "commandlines [--ini INI] BESTAND\n"
                      "                            de opdrachtregel van elk item", commandlinescommand},
     {"check", "check [--ini INI] BESTAND controleer alle bestanden en programma's", checkcommand},

@@ -1,0 +1,22 @@
+// routello convert: an RVF, RTF or HTML file into the format the output name says, by the
+// same code as the RVF editor window's save.
+
+#include "command.h"
+#include "richtext/documentconvert.h"
+
+int convertcommand(const QStringList &args)
+{
+    if (args.size() != 2 || args.at(0).startsWith(QLatin1String("--"))
+        || args.at(1).startsWith(QLatin1String("--")))
+        return usageerror(QStringLiteral("convert verwacht IN UIT"));
+    QStringList warnings;
+    QString error;
+    const bool done = richtext::convertdocument(args.at(0), args.at(1), &warnings, &error);
+    for (const QString &warning : warnings)
+        err(warning);
+    if (!done) {
+        err(error);
+        return 1;
+    }
+    return 0;
+}

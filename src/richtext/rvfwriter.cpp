@@ -209,13 +209,22 @@ void writer::warn(const QString &text)
 textstyle writer::lookof(const QTextCharFormat &f)
 {
     textstyle t;
+    // What the run does not set comes from the document's default font, else (a document
+    // without fonts, as outside a window) from the plain style.
     const QStringList families = f.fontFamilies().toStringList();
-    t.font = !families.isEmpty() && !families.first().isEmpty() ? families.first()
-                                                                : m_doc.defaultFont().family();
-    double points = f.hasProperty(QTextFormat::FontPointSize) ? f.fontPointSize()
-                                                              : m_doc.defaultFont().pointSizeF();
+    t.font = !families.isEmpty() && !families.first().isEmpty() ? families.first() : m_doc.defaultFont().family();
+    if (t.font.isEmpty())
+        t.font = m_text[0].font;
+    double points = m_doc.defaultFont().pointSizeF();
     if (points <= 0)
-        points = 10;
+        points = m_text[0].size;
+    if (f.hasProperty(QTextFormat::FontPointSize) && f.fontPointSize() > 0) {
+        points = f.fontPointSize();
+    } else if (f.hasProperty(QTextFormat::FontSizeAdjustment)) {
+        // HTML's relative sizes (headings, <small>), by the factors Qt shows them with.
+        static const double factors[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+        points *= factors[std::clamp(f.intProperty(QTextFormat::FontSizeAdjustment) + 2, 0, 6)];
+    }
     t.size = double(std::clamp<qint64>(std::llround(points), 1, 1638));
     if (t.size != points)
         warn(QStringLiteral(

@@ -153,6 +153,8 @@ void tst_convertcommand::html()
     for (const QString &source : { in, unnamed }) {
         const QString out = dir.filePath(QStringLiteral("pagina.rvf"));
         QCOMPARE(routello({ source, out }).exitcode, 0);
+        // Outside a window documents have no default font: styles still name one.
+        QVERIFY(!bytesof(out).contains(QByteArray("FontName\x06\x00", 10)));
         QTextDocument doc;
         QVERIFY(rvfreader::read(bytesof(out), &doc));
         QCOMPARE(outline(doc),

@@ -384,13 +384,17 @@ void documentbuilder::buildtable()
             first.mergeBlockCharFormat(source.charFormat());
         }
     }
-    if (bordered) {
-        for (const placed &p : cells) {
-            QTextTableCell cell = table->cellAt(p.row, p.column);
-            QTextCharFormat f = cell.format();
+    for (const placed &p : cells) {
+        // Borders only where some cell gives them; a background wherever a cell has one.
+        if (!bordered && p.look.background().style() == Qt::NoBrush)
+            continue;
+        QTextTableCell cell = table->cellAt(p.row, p.column);
+        QTextCharFormat f = cell.format();
+        if (bordered)
             f.merge(p.look);
-            cell.setFormat(f);
-        }
+        else
+            f.setBackground(p.look.background());
+        cell.setFormat(f);
     }
     m_cursor = table->lastCursorPosition();
     m_cursor.movePosition(QTextCursor::NextBlock);

@@ -410,6 +410,7 @@ void rvfparser::table(const rvfheader &h, const QVector<QByteArrayView> &lines)
             && freefrom[column + cell.colspan] <= row)
             ++cell.colspan;
         cell.rowspan = std::min(c.rowspan, body.rows - row);
+        cell.background = c.background;
         for (int k = column; k < column + cell.colspan; ++k)
             freefrom[k] = row + cell.rowspan;
         rvfparser nested(m_sheet, m_depth + 1);

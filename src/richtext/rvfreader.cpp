@@ -144,6 +144,8 @@ private:
                     for (int k = c; k < c + cell->colspan; ++k)
                         owner[k] = cell;
                     d.vmergefirst = cell->rowspan > 1;
+                    if (cell->background.isValid())
+                        d.look.setBackground(cell->background);
                     m_builder.endcell(paragraphs(cell->items));
                 } else {
                     const rvfgridcell *above = owner[c];

@@ -70,20 +70,6 @@ quint32 bgrof(const QColor &c)
     return quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16);
 }
 
-// A colour property: by name when Delphi has one, else its number.
-void colour(delphiwriter &w, const char *property, const QColor &c)
-{
-    w.property(property);
-    const quint32 bgr = bgrof(c);
-    for (const auto &n : colournames) {
-        if (n.bgr == bgr) {
-            w.ident(n.name);
-            return;
-        }
-    }
-    w.integer(bgr);
-}
-
 // Pixels as the component keeps them: whole numbers.
 qint64 pixels(double value)
 {
@@ -121,6 +107,19 @@ QByteArray levelformat(int level)
 }
 
 } // namespace
+
+void colour(delphiwriter &w, const char *property, const QColor &c)
+{
+    w.property(property);
+    const quint32 bgr = bgrof(c);
+    for (const auto &n : colournames) {
+        if (n.bgr == bgr) {
+            w.ident(n.name);
+            return;
+        }
+    }
+    w.integer(bgr);
+}
 
 qint32 tcolor(const QColor &colour)
 {

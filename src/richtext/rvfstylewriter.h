@@ -11,6 +11,8 @@
 namespace richtext
 {
 
+class delphiwriter;
+
 // One list style of an RVF block: the QTextListFormat::Style of its levels.
 struct rvflist {
     QVector<int> levels;
@@ -29,6 +31,8 @@ QByteArray liststyles(const QVector<rvflist> &lists);
 QByteArray layout(const QMargins &margins);
 // A TColor as a signed decimal number (for header lines): $00BBGGRR, clNone when invalid.
 qint32 tcolor(const QColor &colour);
+// A colour property: by Delphi's name when it has one, else its number.
+void colour(delphiwriter &w, const char *property, const QColor &c);
 
 } // namespace rvfstylewriter
 

@@ -181,7 +181,8 @@ void writer::basesheet(const editorstylesheet &fallback)
         if (format.isCharFormat())
             textused = std::max(textused, std::clamp(textstyleof(format), 0, maxstyle));
         else if (format.isBlockFormat() && format.hasProperty(parastyleproperty))
-            paraused = std::max(paraused, std::clamp(format.intProperty(parastyleproperty), 0, maxstyle));
+            paraused = std::max(
+                paraused, std::clamp(format.intProperty(parastyleproperty), 0, maxstyle));
     }
     for (int n = int(sheet.text.size()); n <= textused; ++n) {
         textstyle t;
@@ -212,7 +213,8 @@ textstyle writer::lookof(const QTextCharFormat &f)
     // What the run does not set comes from the document's default font, else (a document
     // without fonts, as outside a window) from the plain style.
     const QStringList families = f.fontFamilies().toStringList();
-    t.font = !families.isEmpty() && !families.first().isEmpty() ? families.first() : m_doc.defaultFont().family();
+    t.font = !families.isEmpty() && !families.first().isEmpty() ? families.first()
+                                                                : m_doc.defaultFont().family();
     if (t.font.isEmpty())
         t.font = m_text[0].font;
     double points = m_doc.defaultFont().pointSizeF();
@@ -222,7 +224,7 @@ textstyle writer::lookof(const QTextCharFormat &f)
         points = f.fontPointSize();
     } else if (f.hasProperty(QTextFormat::FontSizeAdjustment)) {
         // HTML's relative sizes (headings, <small>), by the factors Qt shows them with.
-        static const double factors[] = {0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4};
+        static const double factors[] = { 0.7, 0.8, 1.0, 1.2, 1.5, 2.0, 2.4 };
         points *= factors[std::clamp(f.intProperty(QTextFormat::FontSizeAdjustment) + 2, 0, 6)];
     }
     t.size = double(std::clamp<qint64>(std::llround(points), 1, 1638));
@@ -581,10 +583,9 @@ void writer::table(QTextTable *t, QByteArray &out)
             const QTextTableCell cell = t->cellAt(r, c);
             if (cell.row() != r || cell.column() != c)
                 continue; // covered by a merge: not written
-            // Read back, every cell shows the table's grid and nothing of its own.
+            // Read back, every cell shows the table's grid and its background.
             const QTextCharFormat look = cell.format();
-            celllooks = celllooks || look.background().style() != Qt::NoBrush
-                || look.verticalAlignment() != QTextCharFormat::AlignNormal;
+            celllooks = celllooks || look.verticalAlignment() != QTextCharFormat::AlignNormal;
             for (cellborder side : { borderleft, borderright, bordertop, borderbottom })
                 celllooks = celllooks || !bordershown(look, t->format(), cellsideof(side)).shown();
             QByteArray data = version + crlf;
@@ -598,6 +599,8 @@ void writer::table(QTextTable *t, QByteArray &out)
             w.integer(cell.rowSpan());
             w.name("TD");
             w.name("");
+            if (look.background().style() != Qt::NoBrush)
+                rvfstylewriter::colour(w, "C.Color", look.background().color());
             w.property("C.Data");
             w.binary(le32(qint32(data.size())) + data);
             w.end(); // properties
@@ -608,8 +611,8 @@ void writer::table(QTextTable *t, QByteArray &out)
     w.end(); // properties
     w.end(); // children
     if (celllooks)
-        warn(QStringLiteral(
-            "De opmaak van tabelcellen (achtergrond, randen, uitlijning) is niet opgeslagen."));
+        warn(
+            QStringLiteral("Randen en verticale uitlijning van tabelcellen zijn niet opgeslagen."));
     out += number(rvf::table) + " 3 0 0 2 0 " + crlf + crlf + "1" + crlf
         + le32(qint32(w.bytes.size())) + w.bytes;
 }

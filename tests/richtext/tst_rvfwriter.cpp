@@ -196,7 +196,8 @@ private:
                                       .arg(r)
                                       .arg(c)
                                       .arg(cell.rowSpan())
-                                      .arg(cell.columnSpan());
+                                      .arg(cell.columnSpan())
+                                + QLatin1String(" back ") + colourname(cell.format().background());
                         for (auto ct = cell.begin(); !ct.atEnd(); ++ct)
                             if (!ct.currentFrame())
                                 block(ct.currentBlock(), indent + QStringLiteral("  "));
@@ -639,17 +640,27 @@ void tst_rvfwriter::editorcommands_data()
                merged(QStringLiteral("half"), [](QTextCharFormat &f) { f.setFontPointSize(10.5); }))
         << QStringList { QStringLiteral(
                "Lettergroottes die geen hele punten zijn, zijn afgerond op hele punten.") };
-    QTest::newRow("cell background is left out")
+    QTest::newRow("cell backgrounds") << maker([](QTextDocument *doc) {
+        fresh(doc);
+        QTextCursor c(doc);
+        QTextTable *t = inserttable(c, 1, 2);
+        QTextCursor in = t->cellAt(0, 0).firstCursorPosition();
+        in.insertText(QStringLiteral("geel"), styled(0));
+        setcellproperty(in, QTextFormat::BackgroundBrush, QBrush(Qt::yellow));
+        QTextCursor other = t->cellAt(0, 1).firstCursorPosition();
+        setcellproperty(other, QTextFormat::BackgroundBrush, QBrush(QColor(0x12, 0x34, 0x56)));
+    }) << none;
+    QTest::newRow("cell borders are left out")
         << maker([](QTextDocument *doc) {
                fresh(doc);
                QTextCursor c(doc);
                QTextTable *t = inserttable(c, 1, 1);
                QTextCursor in = t->cellAt(0, 0).firstCursorPosition();
                in.insertText(QStringLiteral("cel"), styled(0));
-               setcellproperty(in, QTextFormat::BackgroundBrush, QBrush(Qt::yellow));
+               togglecellborder(in, borderleft);
            })
         << QStringList { QStringLiteral(
-               "De opmaak van tabelcellen (achtergrond, randen, uitlijning) is niet opgeslagen.") };
+               "Randen en verticale uitlijning van tabelcellen zijn niet opgeslagen.") };
 }
 
 void tst_rvfwriter::editorcommands()

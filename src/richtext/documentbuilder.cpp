@@ -380,8 +380,13 @@ void documentbuilder::buildtable()
         else { // the fragment's first paragraph joins the cell's own and would take its formats
             QTextCursor first = table->cellAt(p.row, p.column).firstCursorPosition();
             first.setBlockFormat(source.blockFormat());
-            // The cell keeps its own format (spans) in the same place: merged, not replaced.
-            first.mergeBlockCharFormat(source.charFormat());
+            // An empty paragraph keeps its style there. The cell keeps its own format (spans,
+            // background) in the same place: merged into it, without a background.
+            if (source.length() == 1) {
+                QTextCharFormat style = source.charFormat();
+                style.clearBackground();
+                first.mergeBlockCharFormat(style);
+            }
         }
     }
     for (const placed &p : cells) {

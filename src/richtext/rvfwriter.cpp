@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QImage>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
@@ -515,6 +516,10 @@ void writer::block(const QTextBlock &b, QByteArray &out)
     const QTextList *list = b.textList();
     place where;
     where.lineformat = b.charFormat();
+    // The first paragraph of a table cell holds the cell's format there, its background too.
+    if (const QTextTable *t = QTextCursor(b).currentTable();
+        t && t->cellAt(b.position()).firstPosition() == b.position())
+        where.lineformat.clearBackground();
     where.para = parastyleindex(f);
     where.pagebreak = f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     const bool rule = f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);

@@ -76,7 +76,7 @@ private:
     void checkpoint(const QTextCharFormat &f, QByteArray &out);
     // ParaNo and item options of the next item, and the place after it.
     QByteArray position(place &where, int extraoptions);
-    int textstyleindex(const QTextCharFormat &f, const QString &text);
+    int textstyleindex(const QTextCharFormat &f, const QString &text, bool link);
     int parastyleindex(const QTextBlockFormat &f);
     textstyle lookof(const QTextCharFormat &f);
     QByteArray special(const QString &text) const;
@@ -267,11 +267,10 @@ textstyle writer::lookof(const QTextCharFormat &f)
 
 // The run's own style when it looks as that style, else a style made from it with its look:
 // a link needs a link style, text outside Windows-1252 a Unicode one.
-int writer::textstyleindex(const QTextCharFormat &f, const QString &text)
+int writer::textstyleindex(const QTextCharFormat &f, const QString &text, bool link)
 {
     const int own = std::clamp(textstyleof(f), 0, maxstyle);
     const textstyle look = lookof(f);
-    const bool link = f.isAnchor() && !cleanedhref(f.anchorHref()).isEmpty();
     const bool ansi = isencodablewin1252(text);
     const auto fits = [&](const textstyle &t) {
         return sametextlook(t, look) && (!link || t.jump) && (t.unicode || (ansi && ansi1252(t)));
@@ -402,9 +401,11 @@ void writer::checkpoint(const QTextCharFormat &f, QByteArray &out)
 
 void writer::textitem(const QTextCharFormat &f, const QString &text, place &where, QByteArray &out)
 {
-    const int style = textstyleindex(f, text);
+    // An empty item has nothing to click: it is no link.
+    const QByteArray target = text.isEmpty() ? QByteArray("0") : tag(f);
+    const int style = textstyleindex(f, text, target != "0");
     const bool unicode = m_text[style].unicode;
-    out += number(style) + " 1 " + position(where, unicode ? optionunicode : 0) + " 0 " + tag(f)
+    out += number(style) + " 1 " + position(where, unicode ? optionunicode : 0) + " 0 " + target
         + crlf;
     if (!unicode) {
         QByteArray ansi;
@@ -427,8 +428,9 @@ void writer::textitem(const QTextCharFormat &f, const QString &text, place &wher
 void writer::tabitem(const QTextCharFormat &f, place &where, QByteArray &out)
 {
     // A tab has no text of its own, so any style can hold it.
-    const int style = textstyleindex(f, QString());
-    out += "-12 0 " + position(where, 0) + " 0 " + tag(f) + ' ' + number(style) + crlf;
+    const QByteArray target = tag(f);
+    const int style = textstyleindex(f, QString(), target != "0");
+    out += "-12 0 " + position(where, 0) + " 0 " + target + ' ' + number(style) + crlf;
 }
 
 void writer::picture(const QTextImageFormat &f, place &where, QByteArray &out)

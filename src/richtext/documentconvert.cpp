@@ -3,6 +3,7 @@
 #include "documentcopy.h"
 #include "documentfile.h"
 #include "htmlwriter.h"
+#include "mimecontent.h"
 #include "plaintext.h"
 #include "rtfwriter.h"
 #include "rvfwriter.h"
@@ -11,30 +12,15 @@
 #include "model/savefile.h"
 
 #include <QFileInfo>
+#include <QMimeData>
+#include <QTextCursor>
 #include <QTextDocument>
-#include <QUrl>
 
 namespace richtext
 {
 
 namespace
 {
-
-// HTML whose pictures may only come from data addresses inside it.
-class htmldocument : public scratchdocument
-{
-protected:
-    QVariant loadResource(int type, const QUrl &name) override
-    {
-        if (type != QTextDocument::ImageResource || name.scheme() != QLatin1String("data"))
-            return QVariant();
-        const QByteArray address = name.toEncoded();
-        const qsizetype comma = address.indexOf(',');
-        if (comma < 0 || !address.left(comma).endsWith(";base64"))
-            return QVariant();
-        return QByteArray::fromBase64(address.mid(comma + 1));
-    }
-};
 
 bool lookshtml(const QByteArray &bytes)
 {
@@ -78,8 +64,16 @@ bool readdocumentfile(const QString &path, QTextDocument *doc, bool *damaged, QS
         *error = QStringLiteral("%1 is geen HTML-bestand.").arg(path);
         return false;
     }
-    htmldocument read;
-    read.setHtml(text);
+    // As pasted HTML is taken: pictures only from data addresses and bounded like every
+    // picture read, nothing fetched from disk or the web.
+    QMimeData data;
+    data.setHtml(text);
+    scratchdocument read;
+    QTextCursor cursor(&read);
+    if (!insertmimedata(cursor, data, QTextCharFormat())) {
+        *error = QStringLiteral("%1 is geen HTML-bestand.").arg(path);
+        return false;
+    }
     replacedocument(doc, read);
     return true;
 }

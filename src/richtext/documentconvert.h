@@ -19,7 +19,7 @@ namedformat formatofname(const QString &path);
 
 // Reads an RVF, RTF, HTML or text file into `doc`: HTML by its extension or its first tag,
 // the rest by content. `damaged` tells whether an RVF file was read only up to damage.
-// Pictures of HTML come only from data addresses inside it, never from other files.
+// HTML is taken as pasted HTML is: pictures only from data addresses inside it.
 bool readdocumentfile(const QString &path, QTextDocument *doc, bool *damaged, QString *error);
 
 // Writes `doc` in the format the extension of `path` names, through the safe write path (a

@@ -1,8 +1,10 @@
 // Rich-text benchmark: a large item text (about 1 MB of text, pictures, a table) saved and
-// loaded through our RTF writer and reader, side by side in one run with Qt's own HTML
-// export and import of the same document. Prints the times and the ratio RTF / HTML.
+// loaded through our RTF and RVF writers and readers, side by side in one run with Qt's own
+// HTML export and import of the same document. Prints the times, sizes and the ratios to HTML.
 #include "richtext/rtfreader.h"
 #include "richtext/rtfwriter.h"
+#include "richtext/rvfreader.h"
+#include "richtext/rvfwriter.h"
 #include "richtext/textproperties.h"
 
 #include <QBuffer>
@@ -102,6 +104,12 @@ int main(int argc, char **argv)
         QTextDocument back;
         richtext::rtfreader::read(rtf, &back);
     });
+    QByteArray rvf;
+    const double rvfsave = best([&] { rvf = richtext::rvfwriter::write(doc); });
+    const double rvfload = best([&] {
+        QTextDocument back;
+        richtext::rvfreader::read(rvf, &back);
+    });
     QString html;
     const double htmlsave = best([&] { html = doc.toHtml(); });
     const double htmlload = best([&] {
@@ -115,8 +123,11 @@ int main(int argc, char **argv)
     });
     std::printf("%-28s %10s %10s %10s\n", "", "save ms", "load ms", "size KB");
     std::printf("%-28s %10.1f %10.1f %10lld\n", "RTF (ours, pictures inside)", rtfsave, rtfload, (long long)rtf.size() / 1024);
+    std::printf("%-28s %10.1f %10.1f %10lld\n", "RVF (ours, pictures inside)", rvfsave, rvfload, (long long)rvf.size() / 1024);
     std::printf("%-28s %10.1f %10.1f %10lld\n", "HTML (Qt, pictures by name)", htmlsave, htmlload, (long long)html.toUtf8().size() / 1024);
     std::printf("ratio RTF/HTML: save %.2f, load %.2f, save+load %.2f (target <= 1)\n", rtfsave / htmlsave,
                 rtfload / htmlload, (rtfsave + rtfload) / (htmlsave + htmlload));
+    std::printf("ratio RVF/HTML: save %.2f, load %.2f (target <= 1 each)\n", rvfsave / htmlsave, rvfload / htmlload);
+    std::printf("size RVF/RTF: %.2f (target <= 1)\n", double(rvf.size()) / double(rtf.size()));
     return 0;
 }

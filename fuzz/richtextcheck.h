@@ -23,8 +23,10 @@ inline void check(bool ok, const char *what)
 }
 
 // Per character: the character, its text style, link target, bold, italic, underline,
-// strike-out; per paragraph: its alignment and paragraph style. Blind to how runs are split.
-inline QString signature(const QTextDocument &doc)
+// strike-out; per paragraph: its alignment and paragraph style. Blind to how runs are split,
+// and with `linebreaks` to the formats of line breaks (RVF gives a break no format: it is an
+// option of the item after it).
+inline QString signature(const QTextDocument &doc, bool linebreaks = false)
 {
     QString out;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
@@ -38,7 +40,7 @@ inline QString signature(const QTextDocument &doc)
                 + QString::number(int(f.fontUnderline())) + QString::number(int(f.fontStrikeOut()))
                 + QString::number(int(f.isImageFormat()));
             for (const QChar c : it.fragment().text())
-                out += c + attributes;
+                out += linebreaks && c == QChar::LineSeparator ? QString(c) : c + attributes;
         }
     }
     return out;

@@ -58,6 +58,7 @@ bool prepare(const QString &ini, const QString &file, guidereadresult &read, boo
 int dumpcommand(const arguments &args);
 int resavecommand(const arguments &args);
 int textcommand(const arguments &args);
+int convertcommand(const arguments &args);
 int commandlinescommand(const arguments &args);
 int checkcommand(const arguments &args);
 int filescommand(const arguments &args);

@@ -18,6 +18,10 @@ const command commands[] = {
         resavecommand },
     { "text", "text [--html] BESTAND", "toon een RTF- of RVF-bestand als tekst of HTML",
         { { "html" } }, 1, 1, false, textcommand },
+    { "convert", "convert IN UIT",
+        "zet een RVF-, RTF- of HTML-bestand om naar het\n"
+        "formaat van UIT (.rvf, .rtf, .html of .txt)",
+        {}, 2, 2, false, convertcommand },
     { "commandlines", "commandlines [--ini INI] BESTAND", "de opdrachtregel van elk item",
         { { "ini", "INI" } }, 1, 1, false, commandlinescommand },
     { "check", "check [--ini INI] BESTAND", "controleer alle bestanden en programma's",

@@ -90,6 +90,14 @@ void documentbuilder::text(const QString &raw, const QTextCharFormat &format)
     m_endedparagraph = false;
 }
 
+void documentbuilder::emptyrun(const QTextCharFormat &format)
+{
+    QTextCursor &c = cursor();
+    if (c.block().length() == 1)
+        c.setBlockCharFormat(format);
+    m_endedparagraph = false;
+}
+
 QString documentbuilder::addpicture(const QByteArray &bytes)
 {
     const QString name = QStringLiteral("routello-picture-%1").arg(++m_picturecount);
@@ -110,11 +118,11 @@ bool documentbuilder::picture(const QByteArray &bytes, QSizeF size, const QTextC
     const QImage image = reader.read();
     if (image.isNull())
         return false;
-    // JPEG and PNG stay as their own bytes so a writer can store them unchanged; anything
-    // else (BMP, device-independent bitmaps, GIF) is kept as PNG. Pictures are kept as bytes
-    // a writer can store: one that cannot be encoded is not taken.
+    // JPEG, PNG and BMP files stay as their own bytes so a writer can store them unchanged;
+    // anything else (device-independent bitmaps, GIF) is kept as PNG. Pictures are kept as
+    // bytes a writer can store: one that cannot be encoded is not taken.
     QByteArray kept = bytes;
-    if (!bytes.startsWith("\xFF\xD8\xFF") && !bytes.startsWith("\x89PNG")) {
+    if (!bytes.startsWith("\xFF\xD8\xFF") && !bytes.startsWith("\x89PNG") && !bytes.startsWith("BM")) {
         kept.clear();
         QBuffer png(&kept);
         png.open(QIODevice::WriteOnly);
@@ -369,16 +377,29 @@ void documentbuilder::buildtable()
         const QTextBlock source = m_scratch->findBlock(p.content.start);
         if (source.textList())
             firstlistitem(table->cellAt(p.row, p.column), source, m_scratch->findBlock(p.content.end));
-        else // the fragment's first paragraph joins the cell's own and would take its format
-            table->cellAt(p.row, p.column).firstCursorPosition().setBlockFormat(source.blockFormat());
-    }
-    if (bordered) {
-        for (const placed &p : cells) {
-            QTextTableCell cell = table->cellAt(p.row, p.column);
-            QTextCharFormat f = cell.format();
-            f.merge(p.look);
-            cell.setFormat(f);
+        else { // the fragment's first paragraph joins the cell's own and would take its formats
+            QTextCursor first = table->cellAt(p.row, p.column).firstCursorPosition();
+            first.setBlockFormat(source.blockFormat());
+            // An empty paragraph keeps its style there. The cell keeps its own format (spans,
+            // background) in the same place: merged into it, without a background.
+            if (source.length() == 1) {
+                QTextCharFormat style = source.charFormat();
+                style.clearBackground();
+                first.mergeBlockCharFormat(style);
+            }
         }
+    }
+    for (const placed &p : cells) {
+        // Borders only where some cell gives them; a background wherever a cell has one.
+        if (!bordered && p.look.background().style() == Qt::NoBrush)
+            continue;
+        QTextTableCell cell = table->cellAt(p.row, p.column);
+        QTextCharFormat f = cell.format();
+        if (bordered)
+            f.merge(p.look);
+        else
+            f.setBackground(p.look.background());
+        cell.setFormat(f);
     }
     m_cursor = table->lastCursorPosition();
     m_cursor.movePosition(QTextCursor::NextBlock);

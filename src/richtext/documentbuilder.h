@@ -53,6 +53,8 @@ public:
     }
 
     void text(const QString &text, const QTextCharFormat &format);
+    // An empty run that is all its paragraph holds: the paragraph stays, in `format`.
+    void emptyrun(const QTextCharFormat &format);
     // A picture from its file bytes (JPEG, PNG, BMP...); size in pixels, or empty for its own;
     // a side of 0 beside a given one keeps the picture's own length.
     // Returns false when the bytes are no picture Qt can read.

@@ -112,6 +112,7 @@ void replacedocument(QTextDocument *target, const QTextDocument &source)
     target->rootFrame()->setFrameFormat(source.rootFrame()->frameFormat());
     target->setProperty(textstylenamesproperty, source.property(textstylenamesproperty));
     target->setProperty(parastylenamesproperty, source.property(parastylenamesproperty));
+    target->setProperty(stylesheetproperty, source.property(stylesheetproperty));
     target->setUndoRedoEnabled(undo);
     target->setModified(false);
 }

@@ -7,6 +7,7 @@
 #include "itemtext.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
+#include "rvfreader.h"
 #include "scratchdocument.h"
 
 #include "platform/savefile.h"
@@ -92,15 +93,18 @@ bool readbounded(const QString &path, QByteArray *bytes, QString *error)
     return true;
 }
 
-bool readrichtext(const QByteArray &bytes, QTextDocument *doc, fileformat *format)
+bool readrichtext(const QByteArray &bytes, QTextDocument *doc, fileformat *format, bool *damaged)
 {
     const bool rtf = rtfreader::looksrtf(bytes);
     if (!rtf && !plausiblervf(bytes))
         return false;
-    if (!loadbytes(bytes, doc))
+    bool broken = false;
+    if (rtf ? !rtfreader::read(bytes, doc) : !rvfreader::read(bytes, doc, editorstylesheet::editor(), &broken))
         return false;
     if (format)
         *format = rtf ? fileformat::rtf : fileformat::rvf;
+    if (damaged)
+        *damaged = broken;
     return true;
 }
 
@@ -131,12 +135,15 @@ bool decodetext(const QByteArray &bytes, QString *text)
 namespace {
 
 // The file's content by kind into `read`, which must be empty.
-bool readfile(const QString &path, QTextDocument *read, fileformat *format, QString *error)
+bool readfile(const QString &path, QTextDocument *read, fileformat *format, QString *error,
+    bool *damaged = nullptr)
 {
     QByteArray bytes;
     if (!readbounded(path, &bytes, error))
         return false;
-    if (readrichtext(bytes, read, format))
+    if (damaged)
+        *damaged = false;
+    if (readrichtext(bytes, read, format, damaged))
         return true;
     QString text;
     if (!decodetext(bytes, &text)) {
@@ -152,11 +159,11 @@ bool readfile(const QString &path, QTextDocument *read, fileformat *format, QStr
 
 } // namespace
 
-bool openfile(const QString &path, QTextDocument *doc, fileformat *format, QString *error)
+bool openfile(const QString &path, QTextDocument *doc, fileformat *format, QString *error, bool *damaged)
 {
     // Read aside first: a file that turns out unreadable leaves the document as it was.
     scratchdocument read;
-    if (!readfile(path, &read, format, error))
+    if (!readfile(path, &read, format, error, damaged))
         return false;
     replacedocument(doc, read);
     return true;
@@ -184,13 +191,14 @@ bool exporthtml(const QTextDocument &doc, const QString &path, QString *error)
 QString proposedsavename(const QString &openedpath)
 {
     if (openedpath.isEmpty())
-        return QStringLiteral("Untitled.rtf");
+        return QStringLiteral("Untitled.rvf");
     const QFileInfo info(openedpath);
     const QString suffix = info.suffix();
-    if (suffix.compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0)
+    if (suffix.compare(QLatin1String("rtf"), Qt::CaseInsensitive) == 0
+        || suffix.compare(QLatin1String("rvf"), Qt::CaseInsensitive) == 0)
         return openedpath;
     const QString stem = suffix.isEmpty() ? openedpath : openedpath.left(openedpath.size() - suffix.size() - 1);
-    return stem + QStringLiteral(".rtf");
+    return stem + QStringLiteral(".rvf");
 }
 
 bool insertpicturefile(QTextCursor &cursor, const QString &path, QString *error)

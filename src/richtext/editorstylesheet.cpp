@@ -89,6 +89,10 @@ QTextCharFormat editorstylesheet::charformat(int n) const
         f.setFontUnderline(true);
     if (t.strikeout)
         f.setFontStrikeOut(true);
+    if (t.overline)
+        f.setFontOverline(true);
+    if (t.allcaps)
+        f.setFontCapitalization(QFont::AllUppercase);
     if (t.colour.isValid())
         f.setForeground(t.colour);
     if (t.background.isValid())
@@ -97,8 +101,10 @@ QTextCharFormat editorstylesheet::charformat(int n) const
         f.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (t.valign < 0)
         f.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-    if (n != 0)
-        f.setProperty(textstyleproperty, n);
+    // A derived style's runs belong to the style it was made from.
+    const int number = t.base >= 0 && t.base < n ? t.base : n;
+    if (number > 0)
+        f.setProperty(textstyleproperty, number);
     return f;
 }
 
@@ -119,14 +125,13 @@ QTextBlockFormat editorstylesheet::blockformat(int n) const
         f.setBottomMargin(p.spaceafter);
     if (p.linespacing != 100 && p.linespacing >= 50)
         f.setLineHeight(p.linespacing, QTextBlockFormat::ProportionalHeight);
-    if (!p.tabs.isEmpty()) {
-        QList<QTextOption::Tab> tabs;
-        for (double t : p.tabs)
-            tabs.append(QTextOption::Tab(t, QTextOption::LeftTab));
-        f.setTabPositions(tabs);
-    }
-    if (n != 0)
-        f.setProperty(parastyleproperty, n);
+    if (!p.tabs.isEmpty())
+        f.setTabPositions(p.tabs);
+    if (p.background.isValid())
+        f.setBackground(p.background);
+    const int number = p.base >= 0 && p.base < n ? p.base : n;
+    if (number > 0)
+        f.setProperty(parastyleproperty, number);
     return f;
 }
 

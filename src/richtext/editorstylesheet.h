@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
+#include <QVariant>
 #include <QVector>
 
 namespace richtext {
@@ -32,3 +33,5 @@ public:
 };
 
 } // namespace richtext
+
+Q_DECLARE_METATYPE(richtext::editorstylesheet)

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
+#include <QTextOption>
 
 namespace richtext {
 
@@ -16,7 +18,10 @@ struct parastyle
     double spacebefore = 0;
     double spaceafter = 0;
     int linespacing = 100; // percent
-    QList<double> tabs;
+    QList<QTextOption::Tab> tabs;
+    QColor background; // invalid: none
+    // As textstyle::base.
+    int base = -1;
 };
 
 } // namespace richtext

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QSizeF>
 #include <QString>
 #include <QVector>
@@ -48,6 +49,7 @@ struct rvfgridcell {
     int column = 0;
     int rowspan = 1;
     int colspan = 1;
+    QColor background; // invalid: none
     QVector<rvfitem> items;
 };
 

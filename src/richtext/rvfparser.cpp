@@ -27,6 +27,17 @@ constexpr qint64 maxstylenumber = 1000;
 constexpr qint64 maxkeptlines = 64;
 // Display sizes beyond this many pixels are damage.
 constexpr int maxdisplay = 100000;
+// TColor clWindow, as the background record holds it.
+constexpr qint64 windowcolour = -16777211;
+
+// Whether only line ends, zeros or blanks are left: a block may end in them without damage.
+bool onlyspace(QByteArrayView rest)
+{
+    for (const char c : rest)
+        if (c != '\r' && c != '\n' && c != '\0' && c != ' ')
+            return false;
+    return true;
+}
 
 // Hex digits, two per byte; false for an odd count or any other character.
 bool fromhex(QByteArrayView hex, QByteArray *out)
@@ -79,10 +90,12 @@ bool rvfparser::parse(QByteArrayView bytes)
     rvfscanner s(bytes);
     QByteArrayView line;
     bool any = false;
-    while (s.line(&line)) {
+    for (qsizetype start = s.position(); s.line(&line); start = s.position()) {
         rvfheader h;
-        if (line.size() > maxline || !rvfheader::parse(line, m_version, &h))
+        if (line.size() > maxline || !rvfheader::parse(line, m_version, &h)) {
+            m_damaged = m_damaged || !onlyspace(bytes.sliced(start));
             break;
+        }
         any = true;
         if (h.stylename.isEmpty() && h.styleno == versioninfo) {
             m_version.major = int(std::clamp<qint64>(h.tailint(0, 1), 0, 1000));
@@ -90,9 +103,12 @@ bool rvfparser::parse(QByteArrayView bytes)
             m_version.patch = int(std::clamp<qint64>(h.tailint(2, 0), 0, 1000));
             continue;
         }
-        if (!record(s, h))
+        if (!record(s, h)) {
+            m_damaged = true;
             break;
+        }
     }
+    m_damaged = m_damaged || s.truncated();
     return any;
 }
 
@@ -141,7 +157,9 @@ bool rvfparser::record(rvfscanner &s, const rvfheader &h)
         delphivalue colour;
         colour.type = delphivalue::integer;
         colour.number = h.tailint(tailbackcolour, 0x1FFFFFFF); // absent: clNone
-        m_background = rvfstyles::colourfrom(colour);
+        // clWindow, the viewer's own default, is the system's window colour: no colour of
+        // the document's own.
+        m_background = colour.number == windowcolour ? QColor() : rvfstyles::colourfrom(colour);
         break;
     }
     case rvf::docproperty:
@@ -359,6 +377,7 @@ void rvfparser::table(const rvfheader &h, const QVector<QByteArrayView> &lines)
         // Every grid place becomes a cell: a grid far larger than its bytes is damage.
         || qint64(body.rows) * body.columns * 4 > bytes.size()) {
         // A table we cannot read still takes its paragraph.
+        m_damaged = m_damaged || m_depth == 0;
         t.type = rvfitem::placeholder;
         t.wide = true;
         t.parano = 0;
@@ -391,6 +410,7 @@ void rvfparser::table(const rvfheader &h, const QVector<QByteArrayView> &lines)
             && freefrom[column + cell.colspan] <= row)
             ++cell.colspan;
         cell.rowspan = std::min(c.rowspan, body.rows - row);
+        cell.background = c.background;
         for (int k = column; k < column + cell.colspan; ++k)
             freefrom[k] = row + cell.rowspan;
         rvfparser nested(m_sheet, m_depth + 1);

@@ -27,6 +27,9 @@ public:
     bool parse(QByteArrayView bytes);
 
     const QVector<rvfitem> &items() const { return m_items; }
+    // Reading stopped at damage (or a table could not be read): the items are not all the
+    // block holds.
+    bool damaged() const { return m_damaged; }
     const editorstylesheet &sheet() const { return m_sheet; }
     // The colour the block gives its document; invalid when it gives none.
     QColor background() const { return m_background; }
@@ -58,6 +61,7 @@ private:
     QColor m_background;
     QMarginsF m_margins;
     QVector<rvfitem> m_items;
+    bool m_damaged = false;
 };
 
 } // namespace richtext

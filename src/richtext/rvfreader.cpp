@@ -83,7 +83,11 @@ private:
     {
         switch (item.type) {
         case rvfitem::run:
-            m_builder.text(item.text, charformat(item));
+            // An empty item is the content of an empty paragraph or line: it keeps its style.
+            if (item.text.isEmpty())
+                m_builder.emptyrun(charformat(item));
+            else
+                m_builder.text(item.text, charformat(item));
             break;
         case rvfitem::tab:
             m_builder.text(QStringLiteral("\t"), charformat(item));
@@ -140,6 +144,8 @@ private:
                     for (int k = c; k < c + cell->colspan; ++k)
                         owner[k] = cell;
                     d.vmergefirst = cell->rowspan > 1;
+                    if (cell->background.isValid())
+                        d.look.setBackground(cell->background);
                     m_builder.endcell(paragraphs(cell->items));
                 } else {
                     const rvfgridcell *above = owner[c];
@@ -177,7 +183,8 @@ bool rvfreader::looksrvf(const QByteArray &bytes)
         && (p == bytes.size() || bytes[p] == ' ' || bytes[p] == '\r' || bytes[p] == '\n');
 }
 
-bool rvfreader::read(const QByteArray &bytes, QTextDocument *doc, const editorstylesheet &fallback)
+bool rvfreader::read(
+    const QByteArray &bytes, QTextDocument *doc, const editorstylesheet &fallback, bool *damaged)
 {
     rvfparser parser(fallback);
     const bool any = parser.parse(bytes);
@@ -195,6 +202,9 @@ bool rvfreader::read(const QByteArray &bytes, QTextDocument *doc, const editorst
     doc->rootFrame()->setFrameFormat(root);
     doc->setProperty(textstylenamesproperty, parser.sheet().textstylenames());
     doc->setProperty(parastylenamesproperty, parser.sheet().parastylenames());
+    doc->setProperty(stylesheetproperty, QVariant::fromValue(parser.sheet()));
+    if (damaged)
+        *damaged = parser.damaged();
     return any;
 }
 

@@ -17,9 +17,10 @@ namespace richtext
 class rvfreader
 {
 public:
-    // False when nothing in the bytes could be read as RVF.
+    // False when nothing in the bytes could be read as RVF. `damaged` tells whether reading
+    // stopped at damage before the end, so that what was read is not all the block holds.
     static bool read(const QByteArray &bytes, QTextDocument *doc,
-        const editorstylesheet &fallback = editorstylesheet::editor());
+        const editorstylesheet &fallback = editorstylesheet::editor(), bool *damaged = nullptr);
 
     // Whether the bytes start like RVF: a line of integers.
     static bool looksrvf(const QByteArray &bytes);

@@ -16,6 +16,7 @@ bool rvfscanner::line(QByteArrayView *out)
     while (m_pos < n && d[m_pos] != '\r' && d[m_pos] != '\n' && d[m_pos] != '\0')
         ++m_pos;
     *out = m_bytes.sliced(start, m_pos - start);
+    m_truncated = m_truncated || m_pos == n;
     // A NUL ends the line as well; it is taken with it so that reading always moves on.
     if (m_pos < n && d[m_pos] == '\0')
         ++m_pos;
@@ -45,6 +46,7 @@ bool rvfscanner::unicodestring(QString *out)
         out->append(QChar(c));
     }
     m_pos = m_bytes.size(); // an odd last byte is no code unit
+    m_truncated = true;
     return true;
 }
 

@@ -25,6 +25,9 @@ public:
     // Whether the last text line ended in exactly CR LF, as a binary block or raw UTF-16
     // text after it needs.
     bool endedcrlf() const { return m_crlf; }
+    // Whether a line or UTF-16 string ran into the end of the input without its end: the
+    // writer ends every one, so the input was cut.
+    bool truncated() const { return m_truncated; }
     // UTF-16LE code units up to U+2029 or U+0000 (consumed) or the end.
     bool unicodestring(QString *out);
     // A 32-bit little-endian length and that many bytes; false when the length does not fit.
@@ -34,6 +37,7 @@ private:
     QByteArrayView m_bytes;
     qsizetype m_pos = 0;
     bool m_crlf = false;
+    bool m_truncated = false;
 };
 
 } // namespace richtext

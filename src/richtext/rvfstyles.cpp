@@ -84,6 +84,11 @@ textstyle rvfstyles::textstylefrom(const QVector<delphiproperty> &item)
         const delphivalue &v = p.value;
         if (p.name == QLatin1String("StyleName")) {
             t.name = v.text;
+        } else if (p.name == QLatin1String("BaseStyleNo")) {
+            t.base = int(std::clamp<qint64>(integerof(v, -1), -1, 1000));
+        } else if (p.name == QLatin1String("StyleEx")) {
+            t.overline = v.elements.contains(QLatin1String("rvfsOverline"));
+            t.allcaps = v.elements.contains(QLatin1String("rvfsAllCaps"));
         } else if (p.name == QLatin1String("FontName")) {
             if (!v.text.isEmpty())
                 t.font = v.text;
@@ -138,6 +143,10 @@ parastyle rvfstyles::parastylefrom(const QVector<delphiproperty> &item)
         const delphivalue &v = p.value;
         if (p.name == QLatin1String("StyleName"))
             s.name = v.text;
+        else if (p.name == QLatin1String("BaseStyleNo"))
+            s.base = int(std::clamp<qint64>(integerof(v, -1), -1, 1000));
+        else if (p.name == QLatin1String("Background.Color"))
+            s.background = colourfrom(v);
         else if (p.name == QLatin1String("Alignment"))
             s.alignment = v.text == QLatin1String("rvaCenter") ? Qt::AlignHCenter
                 : v.text == QLatin1String("rvaRight")         ? Qt::AlignRight
@@ -157,10 +166,19 @@ parastyle rvfstyles::parastylefrom(const QVector<delphiproperty> &item)
         else if (p.name == QLatin1String("LineSpacing"))
             s.linespacing = int(std::clamp<qint64>(integerof(v, 100), 0, 1000));
         else if (p.name == QLatin1String("Tabs") && v.type == delphivalue::collection)
-            for (const QVector<delphiproperty> &tab : v.members)
-                for (const delphiproperty &tp : tab)
-                    if (tp.name == QLatin1String("Position") && s.tabs.size() < 64)
-                        s.tabs.append(pixels(integerof(tp.value, 0)));
+            for (const QVector<delphiproperty> &tab : v.members) {
+                QTextOption::Tab t(0, QTextOption::LeftTab);
+                for (const delphiproperty &tp : tab) {
+                    if (tp.name == QLatin1String("Position"))
+                        t.position = pixels(std::clamp<qint64>(integerof(tp.value, 0), 0, 100000));
+                    else if (tp.name == QLatin1String("Align"))
+                        t.type = tp.value.text == QLatin1String("rvtaRight") ? QTextOption::RightTab
+                            : tp.value.text == QLatin1String("rvtaCenter")   ? QTextOption::CenterTab
+                                                                             : QTextOption::LeftTab;
+                }
+                if (s.tabs.size() < 64)
+                    s.tabs.append(t);
+            }
     }
     return s;
 }

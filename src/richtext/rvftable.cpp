@@ -1,6 +1,7 @@
 #include "rvftable.h"
 
 #include "delphistream.h"
+#include "rvfstyles.h"
 
 #include <QtEndian>
 
@@ -70,6 +71,9 @@ bool readcells(delphistream &s, rvftable *out)
         c.colspan = int(std::clamp<qint64>(colspan, 1, columns));
         c.rowspan = int(std::clamp<qint64>(rowspan, 1, out->rows));
         c.data = celldata(cell);
+        for (const delphiproperty &p : cell.properties)
+            if (p.name == QLatin1String("C.Color"))
+                c.background = rvfstyles::colourfrom(p.value);
         out->cells.append(c);
     }
 }

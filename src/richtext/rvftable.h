@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QColor>
 #include <QVector>
 
 namespace richtext
@@ -12,6 +13,7 @@ struct rvftablecell {
     int colspan = 1;
     int rowspan = 1;
     QByteArray data;
+    QColor background; // invalid: none
 };
 
 // Reads the body of an RVF table record: the TPF0 stream of the table wrapper whose defined

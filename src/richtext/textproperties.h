@@ -16,6 +16,9 @@ constexpr int parastyleproperty = QTextFormat::UserProperty + 2;
 // as dynamic properties on the QTextDocument so a writer can name the styles again.
 constexpr const char textstylenamesproperty[] = "routello.textstylenames";
 constexpr const char parastylenamesproperty[] = "routello.parastylenames";
+// The whole style sheet an RVF block brought (an editorstylesheet), so that writing RVF again
+// gives its styles back as they were.
+constexpr const char stylesheetproperty[] = "routello.stylesheet";
 
 // Text style number of a run; 0 when the run carries none.
 inline int textstyleof(const QTextFormat &format)

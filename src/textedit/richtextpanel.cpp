@@ -3,9 +3,12 @@
 
 #include "editordialogs.h"
 #include "finddialog.h"
+#include "richtext/documentconvert.h"
 #include "richtext/documentfile.h"
 #include "richtext/itemtext.h"
 #include "richtext/textcommands.h"
+#include "richtext/textproperties.h"
+#include "model/savefile.h"
 #include "richtextedit.h"
 #include "ruler.h"
 #include "textprinter.h"
@@ -67,6 +70,7 @@ const QString untitled = QStringLiteral("Untitled.rvf");
 
 RichTextPanel::RichTextPanel(const richtext::editorstylesheet &sheet, QWidget *parent)
     : QWidget(parent)
+    , m_sheet(sheet)
     , m_editor(new RichTextEdit(this))
     , m_ruler(nullptr)
     , m_cmbFont(new QFontComboBox(this))
@@ -793,6 +797,12 @@ void RichTextPanel::newdocument()
     doc->clearUndoRedoStacks();
     doc->setDocumentMargin(0);
     richtext::applybackground(doc, defaultcolour());
+    // The styles of a document read before are not this one's.
+    doc->setProperty(richtext::textstylenamesproperty, QVariant());
+    doc->setProperty(richtext::parastylenamesproperty, QVariant());
+    doc->setProperty(richtext::stylesheetproperty, QVariant());
+    m_damaged = false;
+    m_openedbytes.clear();
     setfilename(QString());
     // A new document counts as changed, as starting one is an edit of what was there.
     setmodified(true);
@@ -805,10 +815,14 @@ bool RichTextPanel::opendocument(const QString &path)
     QTextDocument *doc = m_editor->document();
     QString error;
     richtext::fileformat format = richtext::fileformat::text;
-    if (!richtext::openfile(path, doc, &format, &error)) {
+    bool damaged = false;
+    if (!richtext::openfile(path, doc, &format, &error, &damaged)) {
         MessageDialog::show(this, MessageDialog::Error, error);
         return false;
     }
+    m_damaged = damaged;
+    if (!richtext::readbounded(path, &m_openedbytes, &error))
+        m_openedbytes.clear();
     doc->clearUndoRedoStacks();
     setfilename(path);
     // The text now differs from what it replaced; the file itself is unchanged.
@@ -821,33 +835,64 @@ bool RichTextPanel::opendocument(const QString &path)
 
 bool RichTextPanel::savedocument()
 {
-    // Only RTF is written: anything opened from another format gets a new name.
-    if (m_filename.isEmpty() || QFileInfo(m_filename).suffix().compare(u"rtf", Qt::CaseInsensitive))
+    // In place only for the formats the editor saves; anything else gets a new name.
+    const richtext::namedformat format = richtext::formatofname(m_filename);
+    if (m_filename.isEmpty() || (format != richtext::namedformat::rvf && format != richtext::namedformat::rtf))
         return savedocumentas();
-    return writertf(m_filename);
+    return writefile(m_filename);
 }
 
 bool RichTextPanel::savedocumentas()
 {
     QString proposed = richtext::proposedsavename(m_filename);
-    QString path = EditorDialogs::current().savefilename(
-        this, QStringLiteral("Opslaan als"), proposed, QStringLiteral("RTF-bestanden (*.rtf)"));
+    QString path = EditorDialogs::current().savefilename(this, QStringLiteral("Opslaan als"), proposed,
+        QStringLiteral("RichView Files (*.rvf);;RTF-bestanden (*.rtf)"));
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".rtf");
-    return writertf(path);
+        path += QStringLiteral(".rvf");
+    return writefile(path);
 }
 
-bool RichTextPanel::writertf(const QString &path)
+bool RichTextPanel::writefile(const QString &path)
 {
+    QTextDocument *doc = m_editor->document();
+    const richtext::namedformat format = richtext::formatofname(path);
+    const bool samefile = !m_filename.isEmpty() && QFileInfo(path).absoluteFilePath() == QFileInfo(m_filename).absoluteFilePath();
+    // An unchanged text opened from a file of this format is that file's own bytes.
+    const bool unchanged = !doc->isModified() && !m_openedbytes.isEmpty() && format != richtext::namedformat::none
+        && format == richtext::formatofname(m_filename);
     QString error;
-    if (!richtext::savertf(*m_editor->document(), path, &error)) {
+    QStringList warnings;
+    bool done = true;
+    if (unchanged && !samefile) {
+        done = savebytes(path, m_openedbytes, &error);
+    } else if (!unchanged) {
+        if (m_damaged && samefile) {
+            const QString question = QStringLiteral(
+                "%1 kon niet helemaal gelezen worden. Wat na de beschadiging stond gaat verloren als "
+                "het bestand overschreven wordt. Toch opslaan?").arg(QFileInfo(path).fileName());
+            if (MessageDialog::show(this, MessageDialog::Confirmation, question,
+                    MessageDialog::Yes | MessageDialog::No) != MessageDialog::Yes)
+                return false;
+        }
+        done = format == richtext::namedformat::none
+            ? richtext::savertf(*doc, path, &error)
+            : richtext::writedocumentfile(*doc, path, m_sheet, &warnings, &error);
+        if (done) {
+            m_damaged = false;
+            m_openedbytes.clear();
+        }
+    }
+    if (!done) {
         MessageDialog::show(this, MessageDialog::Error, error);
         return false;
     }
+    if (!warnings.isEmpty())
+        MessageDialog::show(this, MessageDialog::Warning,
+            QStringLiteral("Niet alles kon als RVF worden opgeslagen:\n") + warnings.join(QLatin1Char('\n')));
     setfilename(path);
-    m_editor->document()->setModified(false);
+    doc->setModified(false);
     emit documentfilechanged(path, false);
     return true;
 }

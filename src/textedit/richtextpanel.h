@@ -61,7 +61,8 @@ public:
     void newdocument();
     // Opens RVF, RTF or text; the author is told when it cannot be read. True when opened.
     bool opendocument(const QString &path);
-    // Saves as RTF under the document's name when that is an RTF file, else asks for one.
+    // Saves under the document's name when that is an RVF or RTF file, in the format its
+    // extension names, else asks for a name (proposing .rvf).
     bool savedocument();
     bool savedocumentas();
     // Exports as RTF or HTML (by the chosen name's extension) under a name the author chooses.
@@ -111,10 +112,13 @@ private:
     void contextmenu(const QPoint &position);
     void updatestates();
     void setfilename(const QString &path);
-    // Saves as RTF under `path`, which becomes the document's name; errors are shown.
-    bool writertf(const QString &path);
+    // Saves under `path` in the format its extension names (RVF, RTF, HTML, text; RTF for
+    // any other), which becomes the document's name; errors and what RVF could not hold are
+    // shown. A damaged RVF file is overwritten only when the author says so.
+    bool writefile(const QString &path);
     void fillsizes(const QString &family);
 
+    richtext::editorstylesheet m_sheet;
     RichTextEdit *m_editor;
     RVRuler *m_ruler;
     QFontComboBox *m_cmbFont;
@@ -129,4 +133,8 @@ private:
     bool m_updating = false;
     bool m_modified = false;
     bool m_focusafterfontname = false;
+    // The opened file was read only up to damage.
+    bool m_damaged = false;
+    // The bytes of the opened file, written back as they are while the text is unchanged.
+    QByteArray m_openedbytes;
 };

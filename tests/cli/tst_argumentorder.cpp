@@ -151,6 +151,7 @@ private slots:
         using L = QStringList;
         QTest::newRow("dump") << L { "--json" } << L { "les.rto" } << 0 << 0 << true;
         QTest::newRow("resave") << L {} << L { "les.rto", "uit.rto" } << 0 << 0 << false;
+        QTest::newRow("convert") << L {} << L { "tekst.rtf", "tekst.rvf" } << 0 << 0 << false;
         QTest::newRow("text") << L { "--html" } << L { "tekst.rtf" } << 0 << 0 << true;
         QTest::newRow("commandlines") << ini << L { "les.rto" } << 0 << 0 << true;
         QTest::newRow("check") << ini << L { "les.rto" } << 0 << 0 << true;
@@ -214,6 +215,7 @@ private slots:
         QTest::newRow("dump") << QStringList { "les.rto" } << "dump verwacht --json BESTAND";
         QTest::newRow("resave") << QStringList { "les.rto", "uit.rto" } << "resave verwacht IN UIT";
         QTest::newRow("text") << QStringList { "tekst.rtf" } << "text verwacht [--html] BESTAND";
+        QTest::newRow("convert") << QStringList { "tekst.rtf", "tekst.rvf" } << "convert verwacht IN UIT";
         QTest::newRow("commandlines")
             << QStringList { "les.rto" } << "commandlines verwacht [--ini INI] BESTAND";
         QTest::newRow("check") << QStringList { "les.rto" } << "check verwacht [--ini INI] BESTAND";

@@ -344,12 +344,12 @@ void tst_documentfile::proposedsavename_data()
 {
     QTest::addColumn<QString>("opened");
     QTest::addColumn<QString>("proposed");
-    QTest::newRow("new document") << "" << "Untitled.rtf";
-    QTest::newRow("rvf") << "/home/juf/Teksten/Brief.rvf" << "/home/juf/Teksten/Brief.rtf";
+    QTest::newRow("new document") << "" << "Untitled.rvf";
+    QTest::newRow("rvf stays") << "/home/juf/Teksten/Brief.rvf" << "/home/juf/Teksten/Brief.rvf";
     QTest::newRow("rtf stays") << "/home/juf/Brief.RTF" << "/home/juf/Brief.RTF";
-    QTest::newRow("text") << "/home/juf/notities.txt" << "/home/juf/notities.rtf";
-    QTest::newRow("no extension, dotted folder") << "/home/juf/v1.2/Brief" << "/home/juf/v1.2/Brief.rtf";
-    QTest::newRow("two dots") << "/home/juf/Brief.oud.rvf" << "/home/juf/Brief.oud.rtf";
+    QTest::newRow("text") << "/home/juf/notities.txt" << "/home/juf/notities.rvf";
+    QTest::newRow("no extension, dotted folder") << "/home/juf/v1.2/Brief" << "/home/juf/v1.2/Brief.rvf";
+    QTest::newRow("two dots") << "/home/juf/Brief.oud.txt" << "/home/juf/Brief.oud.rvf";
 }
 
 void tst_documentfile::proposedsavename()

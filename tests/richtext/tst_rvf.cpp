@@ -301,10 +301,11 @@ void tst_rvf::fixturelooks()
     QTextDocument plain;
     rvfreader::read(fixture("07-unicode-text-mode.rvf"), &plain);
     QCOMPARE(background(plain), QColor());
-    // With a bitmap the record has two lines, the last a binary block; clWindow is white.
+    // With a bitmap the record has two lines, the last a binary block; clWindow is the
+    // system's window colour, no colour of the document's own.
     QTextDocument tiled;
     rvfreader::read("-8 1 3\r\n-7 2 0 0 2 0 2 -16777211\r\nTBitmap\r\n" + binary(bmp()) + "0 1 0 0 0 0\r\nna\r\n", &tiled);
-    QCOMPARE(background(tiled), QColor(255, 255, 255));
+    QCOMPARE(background(tiled), QColor());
     QCOMPARE(describe(tiled), QStringLiteral("na{0}"));
 }
 

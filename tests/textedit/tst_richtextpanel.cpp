@@ -98,7 +98,7 @@ private slots:
         EditorDialogs::settest(nullptr);
     }
 
-    // New, save (asks for a name, proposes RTF), save again in place, reopen: the same text.
+    // New, save (asks for a name, proposes RVF), save again in place, reopen: the same text.
     // Saving the file does not count as handing the text back to whoever owns it.
     void newSaveReopen()
     {
@@ -113,10 +113,10 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("Brief"));
         m_dialogs.savenames << path;
         m_panel->actionSave->trigger();
-        QCOMPARE(m_dialogs.proposed.value(0), QStringLiteral("Untitled.rtf"));
-        QVERIFY(QFile::exists(path + QStringLiteral(".rtf")));
-        QCOMPARE(m_panel->filename(), path + QStringLiteral(".rtf"));
-        QCOMPARE(titles.last().at(0).toString(), path + QStringLiteral(".rtf"));
+        QCOMPARE(m_dialogs.proposed.value(0), QStringLiteral("Untitled.rvf"));
+        QVERIFY(readbytes(path + QStringLiteral(".rvf")).startsWith("-8 1 3\r\n"));
+        QCOMPARE(m_panel->filename(), path + QStringLiteral(".rvf"));
+        QCOMPARE(titles.last().at(0).toString(), path + QStringLiteral(".rvf"));
         QVERIFY(!titles.last().at(1).toBool());
         QVERIFY(!m_panel->editor()->document()->isModified());
         QVERIFY(m_panel->modified());
@@ -126,13 +126,13 @@ private slots:
         QCOMPARE(m_dialogs.proposed.size(), 1); // saved in place, no question
 
         m_panel->newdocument();
-        m_dialogs.opennames << path + QStringLiteral(".rtf");
+        m_dialogs.opennames << path + QStringLiteral(".rvf");
         m_panel->actionOpen->trigger();
         QCOMPARE(m_panel->editor()->toPlainText(), QStringLiteral("Opdracht 1!"));
         QVERIFY(!m_panel->editor()->document()->isModified());
     }
 
-    // A document opened from anything but RTF is never overwritten in another format.
+    // A document opened from anything but RVF or RTF is never overwritten in another format.
     void openedTextIsSavedUnderANewName()
     {
         QTemporaryDir dir;
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(m_panel->editor()->toPlainText(), QStringLiteral("regel een"));
         m_dialogs.savenames << QString(); // cancelled
         QVERIFY(!m_panel->savedocument());
-        QCOMPARE(m_dialogs.proposed.value(0), dir.filePath(QStringLiteral("notitie.rtf")));
+        QCOMPARE(m_dialogs.proposed.value(0), dir.filePath(QStringLiteral("notitie.rvf")));
         QCOMPARE(readbytes(text), QByteArray("regel een"));
     }
 

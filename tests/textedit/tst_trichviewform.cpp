@@ -147,8 +147,10 @@ public:
 
     QColor colour(QWidget *, const QColor &, const QString &) override { return answer; }
     QString openfilename(QWidget *, const QString &, const QString &) override { return openname; }
-    QString savefilename(QWidget *, const QString &, const QString &, const QString &) override
+    QString proposed; // what the last save dialog proposed
+    QString savefilename(QWidget *, const QString &, const QString &offered, const QString &) override
     {
+        proposed = offered;
         return savename;
     }
 };
@@ -176,6 +178,10 @@ private slots:
     void titleupdate_data();
     void titleupdate();
     void savecaption();
+    void savebyextension_data();
+    void savebyextension();
+    void saveinplace();
+    void savedamaged();
     void firstactivation_data();
     void firstactivation();
     void firstactivationonlyonce();
@@ -292,6 +298,128 @@ void tst_trichviewform::savecaption()
     QCOMPARE(form.windowTitle(), QStringLiteral("Brief.rtf - RVF texteditor"));
     menuaction(form, QStringLiteral("&Bestand/&Nieuw"))->trigger();
     QCOMPARE(form.windowTitle(), QStringLiteral("Untitled.rvf (*) - RVF texteditor"));
+}
+
+void tst_trichviewform::savebyextension_data()
+{
+    QTest::addColumn<QString>("name");  // as typed in the save dialog
+    QTest::addColumn<QString>("file");  // what is written
+    QTest::addColumn<QByteArray>("start");
+    QTest::newRow("rvf") << "Brief.rvf" << "Brief.rvf" << QByteArray("-8 1 3\r\n-7 0 -1 0 0 0 0 ");
+    QTest::newRow("rvf in capitals") << "BRIEF.RVF" << "BRIEF.RVF" << QByteArray("-8 1 3\r\n");
+    QTest::newRow("no extension: rvf") << "Brief" << "Brief.rvf" << QByteArray("-8 1 3\r\n");
+    QTest::newRow("rtf") << "Brief.rtf" << "Brief.rtf" << QByteArray("{\\rtf1");
+}
+
+void tst_trichviewform::savebyextension()
+{
+    // Typed, made bold, saved under the name the author gives: its extension chooses RVF or
+    // RTF. The saved file opens again with the same text and look; a new document proposes
+    // an RVF name.
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, start);
+    QTemporaryDir dir;
+    Trichviewform form;
+    form.show();
+    RichTextEdit *editor = form.panel()->editor();
+    QTest::keyClicks(editor, QStringLiteral("Beste ouders"));
+    QTest::keyClick(editor, Qt::Key_Left, Qt::ShiftModifier | Qt::ControlModifier);
+    form.panel()->actionBold->trigger();
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClicks(editor, QStringLiteral("Een regel"));
+    editor->insertPlainText(QStringLiteral(" Één ☺")); // as an input method gives it
+    m_editordialogs.savename = dir.filePath(name);
+    menuaction(form, QStringLiteral("&Bestand/&Opslaan"))->trigger();
+    QCOMPARE(m_editordialogs.proposed, QStringLiteral("Untitled.rvf"));
+    QFile saved(dir.filePath(file));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY2(saved.readAll().startsWith(start), qPrintable(file));
+    QCOMPARE(form.windowTitle(), file + QStringLiteral(" - RVF texteditor"));
+    QCOMPARE(MessageDialog::shown().size(), 0);
+
+    Trichviewform reopened;
+    QVERIFY(reopened.panel()->opendocument(dir.filePath(file)));
+    const QTextDocument *doc = reopened.panel()->editor()->document();
+    QCOMPARE(doc->toPlainText(), QStringLiteral("Beste ouders\nEen regel Één ☺"));
+    const QTextBlock first = doc->begin();
+    QVERIFY(first.begin().fragment().charFormat().fontWeight() < QFont::DemiBold);
+    QTextFragment last;
+    for (auto it = first.begin(); !it.atEnd(); ++it)
+        last = it.fragment();
+    QCOMPARE(last.text(), QStringLiteral("ouders"));
+    QVERIFY(last.charFormat().fontWeight() >= QFont::DemiBold);
+}
+
+void tst_trichviewform::saveinplace()
+{
+    // "Opslaan" of a document opened from RVF writes RVF back under its name without asking
+    // for one; unchanged, the file keeps its bytes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Opdracht.RVF"));
+    QVERIFY(writebytes(path, rvfdocument));
+    Trichviewform form;
+    QVERIFY(form.panel()->opendocument(path));
+    QAction *save = menuaction(form, QStringLiteral("&Bestand/&Opslaan"));
+    save->trigger();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), rvfdocument);
+    file.close();
+    QTextCursor c(form.panel()->editor()->document());
+    c.insertText(QStringLiteral("Eerst: "));
+    m_editordialogs.proposed.clear();
+    save->trigger();
+    QVERIFY(m_editordialogs.proposed.isEmpty()); // no dialog
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY(written.startsWith("-8 1 3\r\n"));
+    QVERIFY(written.contains("Eerst: "));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Opdracht.RVF - RVF texteditor"));
+    QVERIFY(!form.panel()->editor()->document()->isModified());
+
+    // Opened from text, "Opslaan" asks for a name and proposes RVF beside it.
+    const QString notes = dir.filePath(QStringLiteral("notities.txt"));
+    QVERIFY(writebytes(notes, "regel\n"));
+    QVERIFY(form.panel()->opendocument(notes));
+    save->trigger();
+    QCOMPARE(m_editordialogs.proposed, dir.filePath(QStringLiteral("notities.rvf")));
+}
+
+void tst_trichviewform::savedamaged()
+{
+    // A file read only up to damage is overwritten only after the author says yes; saved
+    // under another name it is left alone.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kapot.rvf"));
+    const QByteArray damaged = rvfdocument + "-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n\xF0\xFF\xFF\x7F";
+    QVERIFY(writebytes(path, damaged));
+    Trichviewform form;
+    QVERIFY(form.panel()->opendocument(path));
+    QTextCursor(form.panel()->editor()->document()).insertText(QStringLiteral("nieuw "));
+    MessageDialog::setNextAnswer(MessageDialog::No);
+    QVERIFY(!form.panel()->savedocument());
+    QCOMPARE(MessageDialog::shown().size(), 1);
+    QCOMPARE(MessageDialog::shown().first().type, MessageDialog::Confirmation);
+    QVERIFY(MessageDialog::shown().first().text.contains(QStringLiteral("kapot.rvf")));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), damaged);
+    file.close();
+
+    m_editordialogs.savename = dir.filePath(QStringLiteral("heel.rvf"));
+    QVERIFY(form.panel()->savedocumentas());
+    QCOMPARE(MessageDialog::shown().size(), 1); // no question for another file
+    QVERIFY(QFileInfo::exists(m_editordialogs.savename));
+
+    Trichviewform again;
+    QVERIFY(again.panel()->opendocument(path));
+    QTextCursor(again.panel()->editor()->document()).insertText(QStringLiteral("toch "));
+    MessageDialog::setNextAnswer(MessageDialog::Yes);
+    QVERIFY(again.panel()->savedocument());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains("toch "));
 }
 
 void tst_trichviewform::firstactivation_data()

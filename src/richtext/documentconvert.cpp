@@ -9,7 +9,7 @@
 #include "rvfwriter.h"
 #include "scratchdocument.h"
 
-#include "model/savefile.h"
+#include "platform/savefile.h"
 
 #include <QFileInfo>
 #include <QMimeData>

@@ -8,7 +8,7 @@
 #include "richtext/itemtext.h"
 #include "richtext/textcommands.h"
 #include "richtext/textproperties.h"
-#include "model/savefile.h"
+#include "platform/savefile.h"
 #include "richtextedit.h"
 #include "ruler.h"
 #include "textprinter.h"

@@ -14,7 +14,7 @@ namespace
 {
 
 // The file arguments of the commands below; in the dashed fixture each starts with '-'.
-const QStringList argumentnames { "les.rto", "fout.rto", "nieuw.rto", "tekst.rtf", "uit.rto",
+const QStringList argumentnames { "les.rto", "fout.rto", "nieuw.rto", "tekst.rtf", "tekst.rvf", "uit.rto",
     "rel.rto", "les.zip", "zoek.exe" };
 
 QString named(const QString &name, bool dashed)

@@ -2,8 +2,10 @@
 
 #include "arguments.h"
 #include "command.h"
+#include "startup.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <csignal>
 #include <cstdio>
@@ -28,8 +30,10 @@ const command commands[] = {
         { { "ini", "INI" } }, 1, 1, false, checkcommand },
     { "files", "files [--ini INI] BESTAND", "de bestanden die in het zipbestand kunnen",
         { { "ini", "INI" } }, 1, 1, false, filescommand },
-    { "pack", "pack [--all] [--ini INI] BESTAND", "maak het zipbestand naast de routello",
-        { { "all" }, { "ini", "INI" } }, 1, 1, false, packcommand },
+    { "pack", "pack [--all] [--new] [--ini INI] BESTAND",
+        "maak het zipbestand naast de routello; met --new\n"
+        "een nieuw in plaats van het oude bij te werken",
+        { { "all" }, { "new" }, { "ini", "INI" } }, 1, 1, false, packcommand },
     { "overview", "overview [--html] [--parts LIJST] BESTAND",
         "het overzicht; LIJST uit tekstvenster,bestanden,\n"
         "ontop,gelinkt (standaard tekstvenster,ontop)",
@@ -78,15 +82,16 @@ QByteArray usage()
 
 } // namespace
 
-void out(const QByteArray &bytes)
+void out(const QByteArray &text)
 {
+    const QByteArray bytes = shownnames(text);
     fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     fflush(stdout);
 }
 
 void err(const QString &text)
 {
-    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
+    const QByteArray bytes = shownnames((text + QLatin1Char('\n')).toUtf8());
     fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }
 
@@ -99,14 +104,15 @@ int usageerror(const QString &why)
 
 int main(int argc, char **argv)
 {
-    // Past the file size limit a write fails and is reported, instead of killing the tool.
+    installmessagehandler();
+    // Past the file size limit a write fails with a message, and the old file stays.
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("routello"));
-    QStringList args = QCoreApplication::arguments().mid(1);
-    if (args.isEmpty())
+    QList<QByteArray> raw = rawarguments(argc, argv);
+    if (raw.isEmpty())
         return usageerror(QStringLiteral("geen opdracht gegeven"));
-    const QString name = args.takeFirst();
+    const QString name = QString::fromUtf8(raw.takeFirst());
     if (name == QLatin1String("-h") || name == QLatin1String("--help")) {
         out(usage());
         return 0;
@@ -118,6 +124,15 @@ int main(int argc, char **argv)
     for (const command &c : commands) {
         if (name != QLatin1String(c.name))
             continue;
+        QStringList args;
+        if (c.passthrough) {
+            // What a started program gets is text; it opens its own files.
+            for (const QByteArray &arg : std::as_const(raw))
+                args.append(QFile::decodeName(arg));
+        } else if (QString error; !namearguments(raw, &args, &error)) {
+            err(error);
+            return 1;
+        }
         arguments parsed;
         return parsed.parse(c, args) ? c.run(parsed) : 2;
     }

@@ -16,6 +16,20 @@
 #include <QDir>
 #include <QFileInfo>
 
+// The names the collection refused, as the file check's lines; true when there were any.
+bool sayrefused(const filecollection &files, const QString &guidename, bool asproblems)
+{
+    const QStringList lines = refusedlines(files, guidename);
+    if (lines.isEmpty())
+        return false;
+    if (asproblems)
+        out((lines.join(u'\n') + u'\n').toUtf8());
+    else
+        for (const QString &line : lines)
+            err(line);
+    return true;
+}
+
 int filescommand(const arguments &args)
 {
     guidereadresult read;
@@ -26,15 +40,18 @@ int filescommand(const arguments &args)
         err(files.error);
         return 1;
     }
+    // One file a line, one field a column: no field may break either.
     QByteArray text;
     for (const collectedfile &f : files.files) {
         const tbestand &e = f.entry;
-        text += (f.key + u'\t' + e.name + u'\t' + e.relfolder + u'\t' + QString::number(e.size)
-            + u'\t' + e.date.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + u'\t'
+        text += (shownname(f.key) + u'\t' + shownname(e.name) + u'\t' + shownname(e.relfolder)
+            + u'\t' + QString::number(e.size) + u'\t'
+            + e.date.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + u'\t'
             + (tickedbydefault(e) ? u'1' : u'0') + u'\n')
                     .toUtf8();
     }
     out(text);
+    sayrefused(files, shownname(read.doc->filename), false);
     return 0;
 }
 
@@ -51,8 +68,11 @@ int packcommand(const arguments &args)
         err(check.error);
         return 1;
     }
-    const QStringList problems = problemlines(check.problems);
+    QStringList problems = problemlines(check.problems);
     if (!problems.isEmpty()) {
+        // A stored name may hold a line break; each problem stays one line.
+        for (QString &line : problems)
+            line = shownname(line);
         out((problems.join(u'\n') + u'\n').toUtf8());
         return 1;
     }
@@ -61,6 +81,8 @@ int packcommand(const arguments &args)
         err(files.error);
         return 1;
     }
+    if (sayrefused(files, shownname(guide.filename), true))
+        return 1;
     QList<qsizetype> chosen;
     if (args.isset("all")) {
         for (qsizetype i = 0; i < files.files.size(); ++i)
@@ -68,13 +90,16 @@ int packcommand(const arguments &args)
     } else {
         chosen = tickedentries(files);
     }
-    const zipwriteresult written = writezip(
-        archivename(QFileInfo(guide.fullpath).absoluteFilePath()), zipmembers(files, chosen));
+    const zipwriteresult written
+        = writezip(archivename(QFileInfo(guide.fullpath).absoluteFilePath()),
+            zipmembers(files, chosen), args.isset("new") ? zipmode::renew : zipmode::update);
     if (!written.ok()) {
         err(written.error);
+        if (written.damaged)
+            err(QStringLiteral("Met --new komt er een nieuw zipbestand voor in de plaats."));
         return 1;
     }
-    out(QStringLiteral("Aantal gezipte bestanden %1\n").arg(written.count).toUtf8());
+    out((zipreport(written) + u'\n').toUtf8());
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "arguments.h"
 #include "command.h"
+#include "startup.h"
 #include "richtext/htmlwriter.h"
 #include "richtext/itemtext.h"
 #include "richtext/plaintext.h"
@@ -19,7 +20,9 @@ int textcommand(const arguments &args)
         return 1;
     }
     if (args.isset("html")) {
-        out(richtext::htmlwriter::write(doc, QFileInfo(file).fileName()));
+        // The title is the name as given, not the stand-in a name of other bytes gets.
+        const QString given = QString::fromUtf8(shownnames(file.toUtf8()));
+        out(richtext::htmlwriter::write(doc, QFileInfo(given).fileName()));
         return 0;
     }
     out(richtext::plaintext(doc).toUtf8() + '\n');

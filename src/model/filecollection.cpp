@@ -2,11 +2,13 @@
 
 #include "itemkind.h"
 #include "paths.h"
+#include "plainfile.h"
 #include "tstarter.h"
 #include "tstartplanning.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 namespace
 {
@@ -33,9 +35,20 @@ bool addat(const QString &key, const QString &stored, const QString &path, filec
     return true;
 }
 
+// A name with a control character is refused, never added: see refusedname.
+bool refuse(const QString &name, filecollection &list)
+{
+    if (!hascontrolcharacter(name))
+        return false;
+    list.refused.append({ name, QString() });
+    return true;
+}
+
 bool add(const QString &key, const QString &stored, filecollection &list,
     const QString &guidefullpath, const QString &basefolder)
 {
+    if (refuse(stored, list))
+        return true;
     return addat(key, stored, absolutename(stored, basefolder), list, guidefullpath);
 }
 
@@ -50,7 +63,7 @@ bool addonce(const QString &name, filecollection &list, const QString &guidefull
 }
 
 // The files of one item, without its sub-items.
-bool collectownfiles(const tstarter &item, filecollection &list, const QString &guidefullpath,
+bool collectfilesof(const tstarter &item, filecollection &list, const QString &guidefullpath,
     const QString &basefolder)
 {
     const auto existing = [&](std::initializer_list<const QString *> names) {
@@ -90,16 +103,74 @@ bool collectownfiles(const tstarter &item, filecollection &list, const QString &
     }
 }
 
+// The files of one item; the names it refuses carry its caption.
+bool collectownfiles(const tstarter &item, filecollection &list, const QString &guidefullpath,
+    const QString &basefolder)
+{
+    const qsizetype refused = list.refused.size();
+    const bool ok = collectfilesof(item, list, guidefullpath, basefolder);
+    for (qsizetype i = refused; i < list.refused.size(); ++i)
+        list.refused[i].caption = item.caption;
+    return ok;
+}
+
+// Outside files go below the first of "_buiten", "_buiten2", ... in which none of the guide's
+// own files lies, so they never take the place of a file in a real "_buiten" folder of the
+// guide. Compared without regard to case, as archives are unpacked on Windows too.
+void placeoutsidefiles(filecollection &list)
+{
+    QSet<QString> taken;
+    bool outside = false;
+    for (const collectedfile &f : std::as_const(list.files)) {
+        if (f.entry.outside)
+            outside = true;
+        else
+            taken.insert(f.entry.membername.section(u'/', 0, 0).toLower());
+    }
+    const QString first = QLatin1String(outsidefolder);
+    if (!outside || !taken.contains(first.toLower()))
+        return;
+    QString folder;
+    for (int n = 2; folder.isEmpty() || taken.contains(folder.toLower()); ++n)
+        folder = first + QString::number(n);
+    for (collectedfile &f : list.files)
+        if (f.entry.outside)
+            f.entry.membername.replace(0, first.size(), folder);
+}
+
 } // namespace
+
+bool hascontrolcharacter(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+QString shownname(const QString &text)
+{
+    QString shown = text;
+    for (QChar &c : shown) {
+        const char16_t u = c.unicode();
+        if (u < 0x20)
+            c = QChar(char16_t(0x2400 + u));
+        else if (u == 0x7f)
+            c = QChar(char16_t(0x2421));
+        else if (c.category() == QChar::Other_Control)
+            c = QChar(QChar::ReplacementCharacter);
+    }
+    return shown;
+}
 
 bool addexisting(const QString &name, filecollection &list, const QString &guidefullpath,
     const QString &basefolder)
 {
     const QString trimmed = trimmedname(name);
-    if (trimmed.isEmpty() || trimmed.startsWith(u'.'))
+    if (trimmed.isEmpty() || trimmed.startsWith(u'.') || refuse(trimmed, list))
         return true;
     const QString path = absolutename(trimmed, basefolder);
-    if (!path.startsWith(u'/') || !QFileInfo(path).isFile())
+    if (!path.startsWith(u'/') || !isplainfile(path))
         return true;
     return addat(trimmed, trimmed, path, list, guidefullpath);
 }
@@ -123,8 +194,10 @@ filecollection collectfiles(const tstartplanning &guide, const QString &fallback
         = QDir(guide.folder.isEmpty() ? fallbackfolder : guide.folder).absolutePath();
     const QString fullpath = QFileInfo(guide.fullpath).absoluteFilePath();
     const QString name = QFileInfo(guide.fullpath).fileName();
-    if (!add(name, fullpath, list, fullpath, base))
+    // The guide itself is never refused: a name it cannot carry stops the archive instead.
+    if (!addat(name, fullpath, absolutename(fullpath, base), list, fullpath))
         return list;
     collectitemfiles(guide.root, list, fullpath, base);
+    placeoutsidefiles(list);
     return list;
 }

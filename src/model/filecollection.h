@@ -14,10 +14,21 @@ struct collectedfile {
     tbestand entry;
 };
 
-// A guide's files in the order of collection, the guide file first. Keys may repeat. When a
-// file could not be opened the collection stops there and `error` names it.
+// A file name that is not collected because it holds a control character (a tab, a line
+// break): no archive or list could show it whole. `caption` is its item's.
+struct refusedname {
+    QString name;
+    QString caption;
+};
+
+// A guide's files in the order of collection, the guide file first. Keys may repeat. Only
+// plain files are collected (plainfile). Files from outside the guide's folder, also through
+// a symbolic link, are marked `outside` and named below an outside folder that none of the
+// guide's own files uses. When a file could not be opened the collection stops there and
+// `error` names it.
 struct filecollection {
     QList<collectedfile> files;
+    QList<refusedname> refused;
     QString error;
 
     bool failed() const { return !error.isEmpty(); }
@@ -32,6 +43,14 @@ filecollection collectfiles(const tstartplanning &guide, const QString &fallback
 bool collectitemfiles(const tstarter *item, filecollection &list, const QString &guidefullpath,
     const QString &basefolder);
 
-// Adds the file `name` (trimmed) names when it exists and does not start with '.'.
+// Adds the file `name` (trimmed) names when it exists as a plain file and does not start
+// with '.'.
 bool addexisting(const QString &name, filecollection &list, const QString &guidefullpath,
     const QString &basefolder);
+
+// Whether `text` holds a control character (C0, DEL or C1).
+bool hascontrolcharacter(const QString &text);
+
+// `text` with each control character shown by its picture (U+2400...), so it stays on one
+// line and a tab stays a column break nowhere.
+QString shownname(const QString &text);

@@ -3,6 +3,7 @@
 #include "guidefile.h"
 #include "itemkind.h"
 #include "paths.h"
+#include "plainfile.h"
 #include "tstarter.h"
 #include "tstartplanning.h"
 
@@ -156,9 +157,14 @@ QString overviewitem(const tstarter &item, const overviewoptions &options, const
         const QString path = existingfile(*name, folder);
         if (!path.isEmpty()) {
             addparagraph(out, 1, label + path);
+            // Read no further than the bound, even when the file grows meanwhile.
             QFile file(path);
-            if (file.size() <= maxontopbytes && file.open(QIODevice::ReadOnly))
-                adddocument(out, file.readAll(), false);
+            if (isplainfile(path) && file.size() <= maxontopbytes
+                && file.open(QIODevice::ReadOnly)) {
+                const QByteArray bytes = file.read(maxontopbytes + 1);
+                if (bytes.size() <= maxontopbytes)
+                    adddocument(out, bytes, false);
+            }
         }
     }
     return {};

@@ -1,6 +1,7 @@
 #include "tbestand.h"
 
 #include "paths.h"
+#include "plainfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,15 +16,19 @@ qsizetype lastseparator(const QString &name)
 }
 
 // Where `path` goes in an archive whose root is `rootfolder`: its place below the root, or,
-// for a file elsewhere, its full path below the outside folder.
-QString membernameof(const QString &path, const QString &rootfolder)
+// for a file elsewhere, its real path below the outside folder. A symbolic link in the
+// guide's folder to a file elsewhere counts as that file: the archive holds what is read.
+QString membernameof(const QString &path, const QByteArray &real, const QString &rootfolder,
+    bool *outside)
 {
     QString root = QDir::cleanPath(rootfolder);
     if (!root.endsWith(u'/'))
         root += u'/';
-    if (path.startsWith(root))
+    *outside = !path.startsWith(root) || !liesbelow(real, realfolder(rootfolder));
+    if (!*outside)
         return path.mid(root.size());
-    return QLatin1String(outsidefolder) + u'/' + QDir::cleanPath(path).mid(1);
+    const QString full = real.isEmpty() ? QDir::cleanPath(path) : QFile::decodeName(real);
+    return QLatin1String(outsidefolder) + u'/' + full.mid(1);
 }
 
 } // namespace
@@ -43,21 +48,20 @@ bool readtbestandat(const QString &stored, const QString &path, const QString &g
 
     // A drive letter or network name is no path here; it cannot be opened.
     const bool local = path.startsWith(u'/');
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!local || !info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        if (error) {
-            const QString reason = !local || !info.exists()
-                ? QStringLiteral("het bestand bestaat niet")
-                : (info.isDir() ? QStringLiteral("het is een map") : file.errorString());
+    plainfile file;
+    QString why;
+    if (!local || !file.open(path, &why)) {
+        if (error)
             *error = QStringLiteral("Kan bestand %1 niet openen: %2.")
-                         .arg(QDir::toNativeSeparators(local ? path : stored), reason);
-        }
+                         .arg(QDir::toNativeSeparators(local ? path : stored),
+                             local ? why : QStringLiteral("het bestand bestaat niet"));
         return false;
     }
+    const QFileInfo info(path);
     entry.path = info.absoluteFilePath();
     entry.date = info.lastModified();
-    entry.size = info.size();
-    entry.membername = membernameof(entry.path, QFileInfo(guidefullpath).absolutePath());
+    entry.size = file.size();
+    entry.membername = membernameof(
+        entry.path, file.realpath(), QFileInfo(guidefullpath).absolutePath(), &entry.outside);
     return true;
 }

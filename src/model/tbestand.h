@@ -11,6 +11,7 @@ struct tbestand {
     qint64 size = 0; // bytes
     QString path; // where the file is on this system
     QString membername; // its name in an archive beside the guide, always inside the archive
+    bool outside = false; // it really lies outside the guide's folder (maybe through a link)
 };
 
 // The archive folder that holds files from outside the guide's folder, under their full path,
@@ -18,7 +19,8 @@ struct tbestand {
 inline constexpr const char *outsidefolder = "_buiten";
 
 // Fills `entry` for the file `stored` names (a name as a guide stores it), resolved against
-// `basefolder`. False when the file cannot be opened for reading; `error` then names it.
+// `basefolder`. False when the file cannot be opened for reading or is no plain file
+// (plainfile); `error` then names it.
 bool readtbestand(const QString &stored, const QString &guidefullpath, const QString &basefolder,
     tbestand &entry, QString *error);
 

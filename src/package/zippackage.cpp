@@ -17,7 +17,7 @@ QString archivename(const QString &guidefullpath)
 bool tickedbydefault(const tbestand &entry)
 {
     const QString &folder = entry.relfolder;
-    return !folder.contains(QLatin1String("..")) && !folder.contains(QLatin1String("//"))
+    return !entry.outside && !folder.contains(QLatin1String("..")) && !folder.contains(QLatin1String("//"))
         && !folder.contains(QLatin1String("\\\\")) && !folder.contains(u':');
 }
 
@@ -27,7 +27,7 @@ QList<zipmember> zipmembers(const filecollection &files, const QList<qsizetype> 
     members.reserve(chosen.size());
     for (qsizetype i : chosen) {
         const tbestand &entry = files.files.at(i).entry;
-        members.append({ entry.path, entry.membername });
+        members.append({ entry.path, entry.membername, entry.outside });
     }
     return members;
 }
@@ -39,4 +39,21 @@ QList<qsizetype> tickedentries(const filecollection &files)
         if (tickedbydefault(files.files.at(i).entry))
             ticked.append(i);
     return ticked;
+}
+
+QStringList refusedlines(const filecollection &files, const QString &guidename)
+{
+    QStringList lines;
+    for (const refusedname &r : files.refused)
+        lines.append(guidename + QStringLiteral("  ") + r.caption + QStringLiteral("  ")
+            + shownname(r.name) + QStringLiteral("  (stuurteken in de naam)"));
+    return lines;
+}
+
+QString zipreport(const zipwriteresult &written)
+{
+    QString text = QStringLiteral("Aantal gezipte bestanden %1").arg(written.count);
+    for (const QString &name : written.dropped)
+        text += QStringLiteral("\nUit het oude zipbestand weggelaten: ") + name;
+    return text;
 }

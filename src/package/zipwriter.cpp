@@ -1,16 +1,23 @@
 #include "zipwriter.h"
 
+#include "model/filecollection.h"
+#include "model/plainfile.h"
 #include "platform/savefile.h"
 #include "zipfilesource.h"
+#include "zipmembersource.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <zip.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <sys/stat.h>
+#include <vector>
 
 namespace
 {
@@ -32,7 +39,7 @@ QString cannotwrite(const QString &archivepath, const QString &reason)
 
 // Whether the member `index` already holds the file as it is now: same size, and the same
 // time to the two seconds a zip time can tell apart.
-bool uptodate(zip_t *archive, zip_int64_t index, const QFileInfo &file)
+bool uptodate(zip_t *archive, zip_int64_t index, const plainfile &file)
 {
     zip_stat_t stat;
     zip_stat_init(&stat);
@@ -40,15 +47,57 @@ bool uptodate(zip_t *archive, zip_int64_t index, const QFileInfo &file)
         return false;
     if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_MTIME))
         return false;
-    const qint64 seconds = file.lastModified().toSecsSinceEpoch();
+    const qint64 seconds = file.lastmodified().toSecsSinceEpoch();
     return qint64(stat.size) == file.size() && std::llabs(seconds - qint64(stat.mtime)) < 2;
+}
+
+// Why an old member may not stay, as the report shows it; empty when it may. Its name must
+// stay inside the folder it is unpacked into (a folder entry ends in '/'), and it must be a
+// file or a folder: a link could make later members land outside.
+QString unsafemember(zip_t *archive, zip_uint64_t index)
+{
+    const char *raw = zip_get_name(archive, index, ZIP_FL_ENC_GUESS);
+    const QString name = raw ? QString::fromUtf8(raw) : QString();
+    const QString bare = name.endsWith(u'/') ? name.chopped(1) : name;
+    if (!issafemembername(bare))
+        return QStringLiteral("%1 (de naam valt buiten het archief)").arg(shownname(name));
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0
+        && system == ZIP_OPSYS_UNIX) {
+        const zip_uint32_t type = (attributes >> 16) & S_IFMT;
+        if (type != 0 && type != S_IFREG && type != S_IFDIR)
+            return QStringLiteral("%1 (geen gewoon bestand)").arg(shownname(name));
+    }
+    return {};
+}
+
+// Reads an old member whole, which makes libzip compare its checksum; why it failed, or
+// empty. A member libzip cannot unpack (another method, encrypted) is copied unread.
+QString damage(zip_t *archive, zip_uint64_t index)
+{
+    zip_file_t *file = zip_fopen_index(archive, index, ZIP_FL_UNCHANGED);
+    if (!file) {
+        const int code = zip_error_code_zip(zip_get_error(archive));
+        if (code == ZIP_ER_COMPNOTSUPP || code == ZIP_ER_ENCRNOTSUPP || code == ZIP_ER_NOPASSWD)
+            return {};
+        return ziperror(archive);
+    }
+    std::vector<char> buffer(1 << 16);
+    zip_int64_t n;
+    while ((n = zip_fread(file, buffer.data(), buffer.size())) > 0) {
+    }
+    const QString why
+        = n < 0 ? QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(file))) : QString();
+    zip_fclose(file);
+    return why;
 }
 
 } // namespace
 
 bool issafemembername(const QString &name)
 {
-    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\'))
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || hascontrolcharacter(name))
         return false;
     const QStringList segments = name.split(u'/');
     if (segments.first().size() == 2 && segments.first().at(1) == u':')
@@ -76,27 +125,36 @@ bool isstoredkind(const QString &name)
     return compressed.contains(QFileInfo(name).suffix().toLower());
 }
 
-zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &members)
+zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &members, zipmode mode)
 {
     zipwriteresult result;
     for (const zipmember &m : members) {
         if (!issafemembername(m.name)) {
-            result.error = cannotwrite(
-                archivepath, QStringLiteral("de naam %1 valt buiten het archief").arg(m.name));
+            result.error = cannotwrite(archivepath,
+                hascontrolcharacter(m.name)
+                    ? QStringLiteral("de naam %1 bevat een stuurteken").arg(shownname(m.name))
+                    : QStringLiteral("de naam %1 valt buiten het archief").arg(m.name));
             return result;
         }
     }
+    if (mode == zipmode::renew && members.isEmpty())
+        return result;
+    const QByteArray insidefolder = realfolder(QFileInfo(archivepath).absolutePath());
 
     zipfilesource source(archivepath);
     QString reason;
-    if (!source.openold(&reason)) {
+    if (mode == zipmode::update && !source.openold(&reason)) {
         result.error = cannotwrite(archivepath, reason);
         return result;
     }
+    // Sources that libzip reads while it writes; they live until the archive is closed.
+    std::vector<std::unique_ptr<zipmembersource>> files;
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *file = source.create(&error);
-    zip_t *archive = file ? zip_open_from_source(file, ZIP_CREATE, &error) : nullptr;
+    zip_t *archive = file
+        ? zip_open_from_source(file, mode == zipmode::renew ? ZIP_CREATE | ZIP_TRUNCATE : ZIP_CREATE, &error)
+        : nullptr;
     if (!archive) {
         if (file)
             zip_source_free(file);
@@ -108,49 +166,94 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
     const auto fail = [&](const QString &reason) {
         zip_discard(archive);
         result.count = 0;
+        result.dropped.clear();
         result.error = cannotwrite(archivepath, reason);
         return result;
     };
 
-    QSet<QString> written;
-    bool changed = false;
-    for (const zipmember &m : members) {
-        // The same file named twice is one member.
-        if (written.contains(m.name))
+    const zip_int64_t oldcount = zip_get_num_entries(archive, 0);
+    // Indexes of the old members that stay as they are.
+    QSet<zip_uint64_t> kept;
+    for (zip_uint64_t i = 0; i < zip_uint64_t(std::max<zip_int64_t>(oldcount, 0)); ++i) {
+        const QString why = unsafemember(archive, i);
+        if (why.isEmpty()) {
+            kept.insert(i);
             continue;
-        const QFileInfo file(m.path);
-        if (!file.isFile())
-            return fail(QStringLiteral("bestand %1 kan niet gelezen worden")
+        }
+        if (zip_delete(archive, i) != 0)
+            return fail(ziperror(archive));
+        result.dropped.append(why);
+    }
+
+    QHash<QString, QString> written; // member name -> the file it holds
+    bool changed = !result.dropped.isEmpty();
+    for (const zipmember &m : members) {
+        const QString path = QDir::cleanPath(m.path);
+        const auto same = written.constFind(m.name);
+        if (same != written.constEnd()) {
+            // The same file named twice is one member; two files by one name would lose one.
+            if (*same == path)
+                continue;
+            return fail(QStringLiteral("%1 en %2 hebben in het archief dezelfde naam %3")
+                            .arg(QDir::toNativeSeparators(*same), QDir::toNativeSeparators(path),
+                                m.name));
+        }
+        // Checked now for a clear message; checked again when libzip reads it.
+        plainfile plain;
+        QString why;
+        if (!plain.open(m.path, &why))
+            return fail(QStringLiteral("bestand %1 kan niet gelezen worden: %2")
+                            .arg(QDir::toNativeSeparators(m.path), why));
+        if (!m.outside && !liesbelow(plain.realpath(), insidefolder))
+            return fail(QStringLiteral("bestand %1 ligt buiten de map van het archief")
                             .arg(QDir::toNativeSeparators(m.path)));
-        written.insert(m.name);
+        written.insert(m.name, path);
 
         const QByteArray name = m.name.toUtf8();
         const zip_int64_t existing = zip_name_locate(archive, name.constData(), 0);
-        if (existing >= 0 && uptodate(archive, existing, file))
+        if (existing >= 0 && uptodate(archive, existing, plain))
             continue;
-        // libzip reads the file only while writing; a file it cannot read is named now.
-        QFile readable(m.path);
-        if (!readable.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("bestand %1 kan niet gelezen worden")
-                            .arg(QDir::toNativeSeparators(m.path)));
-        readable.close();
+        plain.close();
         changed = true;
-        const QByteArray path = QFile::encodeName(m.path);
-        zip_source_t *source = zip_source_file(archive, path.constData(), 0, -1);
-        if (!source)
+        files.push_back(
+            std::make_unique<zipmembersource>(m.path, m.outside ? QByteArray() : insidefolder));
+        zip_error_init(&error);
+        zip_source_t *data = files.back()->create(&error);
+        zip_error_fini(&error);
+        if (!data)
             return fail(ziperror(archive));
         const zip_int64_t index
-            = zip_file_add(archive, name.constData(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+            = zip_file_add(archive, name.constData(), data, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
         if (index < 0) {
-            zip_source_free(source);
+            zip_source_free(data);
             return fail(ziperror(archive));
         }
+        kept.remove(zip_uint64_t(index));
         const bool store = isstoredkind(m.name);
         if (zip_set_file_compression(archive, zip_uint64_t(index),
                 store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : deflatelevel)
             != 0)
             return fail(ziperror(archive));
     }
+
+    // Members that stay are copied as they are, checksum and all: a damaged one would be passed
+    // on unnoticed, so each is read back first.
+    QList<zip_uint64_t> order = kept.values();
+    std::sort(order.begin(), order.end());
+    for (zip_uint64_t i : order) {
+        const QString why = damage(archive, i);
+        if (why.isEmpty())
+            continue;
+        const QString member = shownname(QString::fromUtf8(zip_get_name(archive, i, 0)));
+        zip_discard(archive);
+        zipwriteresult damaged;
+        damaged.damaged = true;
+        damaged.error = QStringLiteral("Het zipbestand %1 is beschadigd: %2 klopt niet (%3). "
+                                       "Het is niet veranderd.")
+                            .arg(QDir::toNativeSeparators(archivepath), member, why);
+        return damaged;
+    }
+
     if (!changed) {
         zip_discard(archive);
         result.count = int(written.size());
@@ -167,8 +270,12 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
             closed = true;
             if (zip_close(archive) == 0)
                 return QString();
-            const QString why
-                = source.writeerror().isEmpty() ? ziperror(archive) : source.writeerror();
+            QString why = source.writeerror();
+            for (const auto &f : files)
+                if (why.isEmpty())
+                    why = f->failure();
+            if (why.isEmpty())
+                why = ziperror(archive);
             zip_discard(archive);
             return why;
         },
@@ -176,6 +283,7 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
     if (!closed)
         zip_discard(archive);
     if (!saved) {
+        result.dropped.clear();
         result.error = saveerror;
         return result;
     }

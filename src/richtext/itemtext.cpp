@@ -1,5 +1,6 @@
 #include "itemtext.h"
 
+#include "documentfile.h"
 #include "rtfreader.h"
 #include "rtfwriter.h"
 #include "rvfreader.h"
@@ -7,7 +8,6 @@
 
 #include "model/tstarter.h"
 
-#include <QFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -35,12 +35,10 @@ bool loadblock(const QByteArray &bytes, bool isrtf, QTextDocument *doc)
 
 bool loadfile(const QString &path, QTextDocument *doc, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Kan %1 niet lezen: %2").arg(path, file.errorString());
+    // Bounded: a device or a huge file never fills the memory.
+    QByteArray bytes;
+    if (!readbounded(path, &bytes, error))
         return false;
-    }
-    const QByteArray bytes = file.readAll();
     if (!loadbytes(bytes, doc)) {
         *error = QStringLiteral("%1 is geen RTF- of RVF-bestand.").arg(path);
         return false;

@@ -221,7 +221,7 @@ private slots:
         QTest::newRow("check") << QStringList { "les.rto" } << "check verwacht [--ini INI] BESTAND";
         QTest::newRow("files") << QStringList { "les.rto" } << "files verwacht [--ini INI] BESTAND";
         QTest::newRow("pack") << QStringList { "les.rto" }
-                              << "pack verwacht [--all] [--ini INI] BESTAND";
+                              << "pack verwacht [--all] [--new] [--ini INI] BESTAND";
         QTest::newRow("overview") << QStringList { "les.rto" }
                                   << "overview verwacht [--html] [--parts LIJST] BESTAND";
         QTest::newRow("findprogram")

@@ -6,6 +6,7 @@
 #include "package/windows/tmaakzipform.h"
 #include "package/zippackage.h"
 #include "packageguides.h"
+#include "ziptools.h"
 #include "run/filecheckcommand.h"
 #include "run/tform5.h"
 #include "widgets/messagedialog.h"
@@ -35,14 +36,6 @@ QStringList members(const QString &archive)
         = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
     names.sort();
     return names;
-}
-
-int unziptest(const QString &archive)
-{
-    QProcess p;
-    p.start("unzip", { "-tq", archive });
-    p.waitForFinished();
-    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
 QStringList column(const QTreeWidget *list, int c)
@@ -216,6 +209,112 @@ private slots:
         QCOMPARE(MessageDialog::shown().size(), 1);
         QCOMPARE(MessageDialog::shown().first().type, MessageDialog::Error);
         QVERIFY(MessageDialog::shown().first().text.contains(at("Les/Alfa.rvf")));
+        QVERIFY(!QFileInfo::exists(at("Les/guide1.zip")));
+    }
+
+    // A link in the guide's folder to a file elsewhere is listed as an outside file: unticked,
+    // its "Pad" saying where the archive would keep it.
+    void linkLeavingTheFolder()
+    {
+        QVERIFY(QFile::link("../Data/b.doc", at("Les/link.doc")));
+        additem(*m_guide, m_guide->root, "L", kindassociation)->associationfile = "link.doc";
+        QVERIFY(saveguideat(*m_guide, at("Les/Guide1.RTO")));
+        const filecollection files = collectfiles(*m_guide, "/");
+        Tmaakzipform form;
+        form.fill(files, archivename(m_guide->fullpath));
+        QTreeWidgetItem *row = form.rowof(files.files.size() - 1);
+        QCOMPARE(row->text(0), QStringLiteral("link.doc"));
+        QCOMPARE(row->text(1),
+            "  \u2192 _buiten" + QDir::toNativeSeparators(at("Data/")).replace(u'/', u'\\'));
+        QCOMPARE(row->checkState(0), Qt::Unchecked);
+        form.OKBtnClick();
+        QVERIFY(!members(at("Les/guide1.zip")).contains("link.doc"));
+    }
+
+    // An old archive with a damaged member: "Zip" asks whether a new archive may take its
+    // place; "Nee" leaves it exactly as it was, "Ja" writes a new one that passes unzip -t.
+    // Members with unsafe names are dropped and named under the count.
+    void damagedOldArchive_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("no") << int(MessageDialog::No);
+        QTest::newRow("yes") << int(MessageDialog::Yes);
+    }
+    void damagedOldArchive()
+    {
+        QFETCH(int, answer);
+        const QString archive = at("Les/guide1.zip");
+        QVERIFY(makezip(archive, { { "oud.txt", QByteArray(4000, 'o') }, { "../x", "x" } }));
+        QVERIFY(damagemember(archive, "oud.txt"));
+        const QByteArray before = filebytes(archive);
+        const filecollection files = collectfiles(*m_guide, "/");
+        Tmaakzipform form;
+        form.fill(files, archivename(m_guide->fullpath));
+        MessageDialog::setNextAnswer(MessageDialog::Button(answer));
+        form.OKBtnClick();
+        const QList<MessageDialog::Record> &shown = MessageDialog::shown();
+        QVERIFY(shown.size() >= 1);
+        QCOMPARE(shown.first().buttons, MessageDialog::Yes | MessageDialog::No);
+        QVERIFY2(shown.first().text.contains("oud.txt klopt niet")
+                && shown.first().text.endsWith(
+                    "\nEen nieuw zipbestand maken in plaats van het oude?"),
+            qPrintable(shown.first().text));
+        if (answer == MessageDialog::No) {
+            QCOMPARE(shown.size(), 1);
+            QCOMPARE(filebytes(archive), before);
+            return;
+        }
+        QCOMPARE(shown.size(), 2);
+        QCOMPARE(shown.last().text, QStringLiteral("Aantal gezipte bestanden 4"));
+        QCOMPARE(unziptest(archive), 0);
+        QCOMPARE(members(archive),
+            QStringList({ "Alfa.rvf", "Guide1.RTO", "plaatjes/a.jpg", "zeta.rvf" }));
+
+        // Updated again: the unsafe member of another old archive goes, and is named.
+        QVERIFY(makezip(archive, { { "oud.txt", "oud" }, { "../x", "x" } }));
+        form.OKBtnClick();
+        QCOMPARE(shown.last().text,
+            QStringLiteral("Aantal gezipte bestanden 4\nUit het oude zipbestand weggelaten: ../x "
+                           "(de naam valt buiten het archief)"));
+        QCOMPARE(members(archive),
+            QStringList({ "Alfa.rvf", "Guide1.RTO", "oud.txt", "plaatjes/a.jpg", "zeta.rvf" }));
+    }
+
+    // A file name with a control character stops the command after the question and the save,
+    // as the file check's problems do: the error lists it, no dialog, no archive.
+    void refusedName()
+    {
+        QVERIFY(makefile(at("Les/a\tb.txt")));
+        additem(*m_guide, m_guide->root, "Tab", kindmedia)->mediafile = "a\tb.txt";
+        QVERIFY(saveguideat(*m_guide, at("Les/Guide1.RTO")));
+        const QList<tstarter *> items = m_guide->root->children;
+        GuideContext context;
+        tstartplanning *guide = m_guide.get();
+        context.replace(std::move(m_guide));
+        const callbacktree tree([&](tstarter *root) { root->children = items; });
+        context.settree(&tree);
+        clearitemlists(guide->root);
+        zipcommandcalls calls;
+        calls.checkfiles = [] { return true; };
+        calls.saveguide = [] { return true; };
+        // Closes the dialog should it show; stops with this test.
+        bool dialogshown = false;
+        QTimer watch;
+        watch.setInterval(20);
+        connect(&watch, &QTimer::timeout, [&] {
+            if (auto *form = qobject_cast<Tmaakzipform *>(QApplication::activeModalWidget())) {
+                dialogshown = true;
+                form->reject();
+            }
+        });
+        watch.start();
+        QWidget parent;
+        Zipbestandmaken1Click(&parent, context, calls);
+        QCOMPARE(MessageDialog::shown().size(), 2);
+        QCOMPARE(MessageDialog::shown().last().type, MessageDialog::Error);
+        QCOMPARE(MessageDialog::shown().last().text,
+            guide->filename + "  Tab  a\u2409b.txt  (stuurteken in de naam)");
+        QVERIFY(!dialogshown);
         QVERIFY(!QFileInfo::exists(at("Les/guide1.zip")));
     }
 

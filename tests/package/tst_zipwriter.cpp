@@ -1,6 +1,7 @@
 #include "package/zippackage.h"
 #include "package/zipwriter.h"
 #include "packageguides.h"
+#include "ziptools.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
@@ -8,6 +9,7 @@
 #include <QTest>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -136,6 +138,28 @@ private slots:
         QTest::newRow("drive") << "g/a.txt"
                                << "C:/a.txt"
                                << "C:/a.txt";
+        QTest::newRow("control character") << "g/a.txt"
+                                           << "a\tb.txt"
+                                           << "a\u2409b.txt";
+        // Only plain files, whoever asks: no pipe (it would keep the write waiting), device
+        // or file that /proc makes up.
+        QTest::newRow("pipe") << "g/pijp"
+                              << "pijp"
+                              << "geen gewoon bestand";
+        QTest::newRow("device") << "/dev/zero"
+                                << "zero"
+                                << "geen gewoon bestand";
+        QTest::newRow("proc") << "/proc/self/environ"
+                              << "environ"
+                              << "geen gewoon bestand";
+        // A file of the guide's own may not lead out of its folder: listed as a plain file,
+        // it has been made a link since.
+        QTest::newRow("link out") << "g/l.txt"
+                                  << "l.txt"
+                                  << "buiten de map";
+        QTest::newRow("one name, two files") << "g/map/a.txt"
+                                             << "b.txt"
+                                             << "dezelfde naam b.txt";
     }
     void failureKeepsOldArchive()
     {
@@ -145,6 +169,14 @@ private slots:
         const QString archive = at("g/gids.zip");
         QVERIFY(makefile(at("g/a.txt"), 0, "a"));
         QVERIFY(QDir().mkpath(at("g/map")));
+        QVERIFY(makefile(at("g/map/a.txt"), 0, "a"));
+        QVERIFY(makefile(at("buiten.txt"), 0, "buiten"));
+        QVERIFY(QFile::link("../buiten.txt", at("g/l.txt")));
+        QCOMPARE(mkfifo(QFile::encodeName(at("g/pijp")).constData(), 0600), 0);
+        // A system file can only be asked for as an outside file.
+        const bool outside = path.startsWith(u'/');
+        if (!outside)
+            path = at(path);
         QVERIFY(writezip(archive, { { at("g/a.txt"), "a.txt" } }).ok());
         QFile old(archive);
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -152,13 +184,14 @@ private slots:
         old.close();
         QVERIFY(makefile(at("g/b.txt"), 0, "b"));
         const zipwriteresult r
-            = writezip(archive, { { at("g/b.txt"), "b.txt" }, { at(path), name } });
+            = writezip(archive, { { at("g/b.txt"), "b.txt" }, { path, name, outside } });
         QVERIFY(!r.ok());
+        QVERIFY(!r.damaged);
         QVERIFY2(r.error.contains(archive) && r.error.contains(mentions), qPrintable(r.error));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), oldbytes);
-        QCOMPARE(
-            QDir(at("g")).entryList(QDir::Files), QStringList({ "a.txt", "b.txt", "gids.zip" }));
+        QCOMPARE(QDir(at("g")).entryList(QDir::Files | QDir::System),
+            QStringList({ "a.txt", "b.txt", "gids.zip", "l.txt", "pijp" }));
     }
 
     // A disk that fills up midway (even root cannot pass the process's file size limit): the
@@ -217,6 +250,103 @@ private slots:
         QVERIFY2(r.error.contains(at("ro/gids.zip")), qPrintable(r.error));
     }
 
+    // The files' permissions go along: a program packed with the guide can still be run
+    // after unpacking.
+    void keepsPermissions()
+    {
+        QVERIFY(makefile(at("g/start.sh"), 0, "#!/bin/sh\n"));
+        QVERIFY(makefile(at("g/tekst.rvf"), 0, "tekst"));
+        QVERIFY(QFile::setPermissions(at("g/start.sh"),
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            at("g/tekst.rvf"), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+        const QString archive = at("g/gids.zip");
+        QVERIFY(writezip(archive,
+            { { at("g/start.sh"), "start.sh" }, { at("g/tekst.rvf"), "tekst.rvf" } })
+                    .ok());
+        const zipread read = readzip(archive);
+        QCOMPARE(read.modes.value("start.sh"), 0100755);
+        QCOMPARE(read.modes.value("tekst.rvf"), 0100640);
+    }
+
+    // An old archive made by another tool: members whose names climb out, are rooted, hold a
+    // drive, a backslash or a control character, and links, are dropped and named; folders
+    // and the other members stay; the new archive passes both readers.
+    void dropsUnsafeOldMembers()
+    {
+        const QString archive = at("g/gids.zip");
+        QVERIFY(makezip(archive,
+            { { "../x", "x" }, { "goed.txt", "goed" }, { "/etc/y", "y" }, { "map/", "" },
+                { "C:/z", "z" }, { "a\\b", "b" }, { "r\nn", "n" }, { "map/link", "/etc", true },
+                { "map/diep.txt", "diep" } }));
+        QVERIFY(makefile(at("g/a.txt"), 0, "a"));
+        const zipwriteresult r = writezip(archive, { { at("g/a.txt"), "a.txt" } });
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.count, 1);
+        QCOMPARE(r.dropped,
+            QStringList({ "../x (de naam valt buiten het archief)",
+                "/etc/y (de naam valt buiten het archief)",
+                "C:/z (de naam valt buiten het archief)", "a\\b (de naam valt buiten het archief)",
+                "r\u240An (de naam valt buiten het archief)", "map/link (geen gewoon bestand)" }));
+        QCOMPARE(unziptest(archive), 0);
+        const zipread read = readzip(archive);
+        QCOMPARE(read.bad, QString());
+        QCOMPARE(read.names, QStringList({ "goed.txt", "map/", "map/diep.txt", "a.txt" }));
+        QCOMPARE(read.data.value("map/diep.txt"), QByteArray("diep"));
+    }
+
+    // Members that stay are read back first. One that fails its checksum stops the update,
+    // even when nothing else would change, and leaves the archive as it was; a new archive
+    // in its place is written on request and holds only the new members. A damaged member
+    // that is replaced anyway stops nothing.
+    void damagedOldArchive_data()
+    {
+        QTest::addColumn<QString>("damaged");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("kept member") << "oud.txt" << true;
+        QTest::newRow("up-to-date member") << "a.txt" << true;
+        QTest::newRow("replaced member") << "b.txt" << false;
+    }
+    void damagedOldArchive()
+    {
+        QFETCH(QString, damaged);
+        QFETCH(bool, refused);
+        const QString archive = at("g/gids.zip");
+        QVERIFY(makefile(at("g/a.txt"), 5000));
+        QVERIFY(makefile(at("g/b.txt"), 5000));
+        QVERIFY(makefile(at("g/oud.txt"), 5000));
+        const QList<zipmember> members { { at("g/a.txt"), "a.txt" }, { at("g/b.txt"), "b.txt" } };
+        QVERIFY(writezip(archive, members + QList<zipmember> { { at("g/oud.txt"), "oud.txt" } })
+                    .ok());
+        QVERIFY(damagemember(archive, damaged));
+        QVERIFY(unziptest(archive) != 0);
+        const QByteArray before = filebytes(archive);
+        // b.txt changed since: it is written again.
+        QVERIFY(makefile(at("g/b.txt"), 6000));
+
+        zipwriteresult r = writezip(archive, members);
+        QCOMPARE(r.ok(), !refused);
+        QCOMPARE(r.damaged, refused);
+        if (!refused) {
+            QCOMPARE(unziptest(archive), 0);
+            return;
+        }
+        QVERIFY2(r.error.contains(archive) && r.error.contains(damaged + " klopt niet"),
+            qPrintable(r.error));
+        QCOMPARE(filebytes(archive), before);
+        QCOMPARE(QDir(at("g")).entryList(QDir::Files),
+            QStringList({ "a.txt", "b.txt", "gids.zip", "oud.txt" }));
+
+        r = writezip(archive, members, zipmode::renew);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.count, 2);
+        QCOMPARE(unziptest(archive), 0);
+        const zipread read = readzip(archive);
+        QCOMPARE(read.names, QStringList({ "a.txt", "b.txt" }));
+        QCOMPARE(read.data.value("b.txt"), QByteArray(6000, 'x'));
+    }
+
     // The archive beside the guide: only its file name in lower case.
     void archiveName_data()
     {
@@ -251,6 +381,9 @@ private slots:
         QTest::newRow("drive") << "c:/a" << false;
         QTest::newRow("backslash") << "a\\..\\b" << false;
         QTest::newRow("double slash") << "a//b" << false;
+        QTest::newRow("tab") << "a\tb" << false;
+        QTest::newRow("line break") << "a/b\nc" << false;
+        QTest::newRow("C1 control") << "a\u0085b" << false;
     }
     void safeMemberNames()
     {

@@ -41,6 +41,12 @@ void Zipbestandmaken1Click(QWidget *parent, GuideContext &context, const zipcomm
         MessageDialog::show(parent, MessageDialog::Error, files.error);
         return;
     }
+    // Names no archive can carry stop the command as the file check's problems do.
+    const QStringList refused = refusedlines(files, guide->filename);
+    if (!refused.isEmpty()) {
+        MessageDialog::show(parent, MessageDialog::Error, refused.join(u'\n'));
+        return;
+    }
     form.fill(files, archivename(QFileInfo(guide->fullpath).absoluteFilePath()));
     form.exec();
 }

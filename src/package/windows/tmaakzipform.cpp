@@ -26,7 +26,7 @@ QString foldertext(const tbestand &entry)
 {
     const qsizetype slash = entry.membername.lastIndexOf(u'/');
     const QString memberfolder = entry.membername.left(slash + 1);
-    if (!entry.membername.startsWith(QLatin1String(outsidefolder) + u'/'))
+    if (!entry.outside)
         return entry.relfolder;
     return entry.relfolder + QStringLiteral("  \u2192 ")
         + QDir::toNativeSeparators(memberfolder).replace(u'/', u'\\');
@@ -139,11 +139,20 @@ QTreeWidgetItem *Tmaakzipform::rowof(qsizetype index) const
 
 void Tmaakzipform::OKBtnClick()
 {
-    const zipwriteresult written = writezip(m_archive, zipmembers(m_files, tickedentries()));
+    const QList<zipmember> members = zipmembers(m_files, tickedentries());
+    zipwriteresult written = writezip(m_archive, members);
+    // A damaged old archive is never updated; only the author can decide to replace it.
+    if (written.damaged
+        && MessageDialog::show(this, MessageDialog::Confirmation,
+               written.error
+                   + QStringLiteral("\nEen nieuw zipbestand maken in plaats van het oude?"),
+               MessageDialog::Yes | MessageDialog::No)
+            == MessageDialog::Yes)
+        written = writezip(m_archive, members, zipmode::renew);
     if (written.ok())
-        MessageDialog::show(this, MessageDialog::Information,
-            QStringLiteral("Aantal gezipte bestanden %1").arg(written.count), MessageDialog::Ok);
-    else
+        MessageDialog::show(
+            this, MessageDialog::Information, zipreport(written), MessageDialog::Ok);
+    else if (!written.damaged)
         MessageDialog::show(this, MessageDialog::Error, written.error, MessageDialog::Ok);
     accept();
 }

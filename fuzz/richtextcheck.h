@@ -2,6 +2,8 @@
 // What the rich-text fuzzers share: a failed check ends the run with its reason, and a
 // document's signature to compare what our own RTF reads back as.
 
+#include "fuzzcheck.h"
+
 #include "richtext/textproperties.h"
 
 #include <QFont>
@@ -9,18 +11,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace fuzzcheck {
-
-inline void check(bool ok, const char *what)
-{
-    if (!ok) {
-        std::fprintf(stderr, "fuzz check failed: %s\n", what);
-        std::abort();
-    }
-}
 
 // Per character: the character, its text style, link target, bold, italic, underline,
 // strike-out; per paragraph: its alignment and paragraph style. Blind to how runs are split,

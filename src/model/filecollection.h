@@ -30,6 +30,7 @@ struct filecollection {
     QList<collectedfile> files;
     QList<refusedname> refused;
     QString error;
+    QByteArray realroot; // the guide's folder as realfolder gives it, found once
 
     bool failed() const { return !error.isEmpty(); }
 };

@@ -16,6 +16,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace
+{
+
 // The names the collection refused, as the file check's lines; true when there were any.
 bool sayrefused(const filecollection &files, const QString &guidename, bool asproblems)
 {
@@ -29,6 +32,8 @@ bool sayrefused(const filecollection &files, const QString &guidename, bool aspr
             err(line);
     return true;
 }
+
+} // namespace
 
 int filescommand(const arguments &args)
 {

@@ -42,8 +42,7 @@ QString standin(const QByteArray &raw)
     if (opened.isEmpty())
         opened = "/";
     // O_PATH: nothing is read through it, the kernel only follows it; kept open to the end.
-    const int fd = ::open(
-        opened.constData(), O_PATH | O_CLOEXEC | (whole ? 0 : O_DIRECTORY));
+    const int fd = ::open(opened.constData(), O_PATH | O_CLOEXEC | (whole ? 0 : O_DIRECTORY));
     if (fd < 0)
         return {};
     const QByteArray name = "/proc/self/fd/" + QByteArray::number(fd);

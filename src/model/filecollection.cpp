@@ -25,11 +25,20 @@ QString trimmedname(const QString &name)
     return name.mid(first, last - first);
 }
 
+// The real path of the guide's folder, resolved once for the whole collection.
+const QByteArray &realroot(filecollection &list, const QString &guidefullpath)
+{
+    if (list.realroot.isEmpty())
+        list.realroot = realfolder(QFileInfo(guidefullpath).absolutePath());
+    return list.realroot;
+}
+
 bool addat(const QString &key, const QString &stored, const QString &path, filecollection &list,
     const QString &guidefullpath)
 {
     collectedfile file { key, {} };
-    if (!readtbestandat(stored, path, guidefullpath, file.entry, &list.error))
+    if (!readtbestandat(
+            stored, path, guidefullpath, file.entry, &list.error, realroot(list, guidefullpath)))
         return false;
     list.files.append(std::move(file));
     return true;
@@ -170,9 +179,13 @@ bool addexisting(const QString &name, filecollection &list, const QString &guide
     if (trimmed.isEmpty() || trimmed.startsWith(u'.') || refuse(trimmed, list))
         return true;
     const QString path = absolutename(trimmed, basefolder);
-    if (!path.startsWith(u'/') || !isplainfile(path))
+    plainfile file;
+    if (!path.startsWith(u'/') || !file.open(path))
         return true;
-    return addat(trimmed, trimmed, path, list, guidefullpath);
+    collectedfile added { trimmed, {} };
+    filltbestand(trimmed, path, file, guidefullpath, realroot(list, guidefullpath), added.entry);
+    list.files.append(std::move(added));
+    return true;
 }
 
 bool collectitemfiles(const tstarter *item, filecollection &list, const QString &guidefullpath,

@@ -30,6 +30,7 @@ struct filecollection {
     QList<collectedfile> files;
     QList<refusedname> refused;
     QString error;
+    QByteArray realroot; // the guide's folder as realfolder gives it, found once
 
     bool failed() const { return !error.isEmpty(); }
 };
@@ -51,6 +52,6 @@ bool addexisting(const QString &name, filecollection &list, const QString &guide
 // Whether `text` holds a control character (C0, DEL or C1).
 bool hascontrolcharacter(const QString &text);
 
-// `text` with each control character shown by its picture (U+2400...), so it stays on one
-// line and a tab stays a column break nowhere.
+// `text` with each control character shown by its picture (U+2400...; U+FFFD for C1), so a
+// name stays on one line and in one column wherever it is listed.
 QString shownname(const QString &text);

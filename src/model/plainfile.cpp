@@ -19,7 +19,8 @@ namespace
 // their bytes are the system's, not the author's.
 bool madeupfilesystem(int fd)
 {
-    struct statfs fs {};
+    struct statfs fs {
+    };
     if (fstatfs(fd, &fs) != 0)
         return true;
     switch (static_cast<unsigned long>(fs.f_type)) {
@@ -84,15 +85,15 @@ bool plainfile::open(const QString &path, QString *why)
             return fail(QStringLiteral("het bestand bestaat niet"));
         return fail(QString::fromLocal8Bit(std::strerror(error)));
     }
-    struct stat st {};
+    struct stat st {
+    };
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || madeupfilesystem(fd)) {
         const bool folder = S_ISDIR(st.st_mode);
         ::close(fd);
         return fail(folder ? QStringLiteral("het is een map")
                            : QStringLiteral("het is geen gewoon bestand"));
     }
-    // Reads wait again as on any file.
-    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // O_NONBLOCK stays: it changes nothing for a regular file.
     m_fd = fd;
     m_size = qint64(st.st_size);
     m_modified = QDateTime::fromMSecsSinceEpoch(
@@ -130,5 +131,6 @@ bool liesbelow(const QByteArray &real, const QByteArray &folder)
         return false;
     if (folder == "/")
         return real.startsWith('/') && real.size() > 1;
-    return real.size() > folder.size() + 1 && real.startsWith(folder) && real.at(folder.size()) == '/';
+    return real.size() > folder.size() + 1 && real.startsWith(folder)
+        && real.at(folder.size()) == '/';
 }

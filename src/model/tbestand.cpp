@@ -15,16 +15,17 @@ qsizetype lastseparator(const QString &name)
     return std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/'));
 }
 
-// Where `path` goes in an archive whose root is `rootfolder`: its place below the root, or,
-// for a file elsewhere, its real path below the outside folder. A symbolic link in the
-// guide's folder to a file elsewhere counts as that file: the archive holds what is read.
+// Where `path` goes in an archive whose root is `rootfolder` (its real path `realroot`): its
+// place below the root, or, for a file elsewhere, its real path below the outside folder. A
+// symbolic link in the guide's folder to a file elsewhere counts as that file: the archive
+// holds what is read.
 QString membernameof(const QString &path, const QByteArray &real, const QString &rootfolder,
-    bool *outside)
+    const QByteArray &realroot, bool *outside)
 {
     QString root = QDir::cleanPath(rootfolder);
     if (!root.endsWith(u'/'))
         root += u'/';
-    *outside = !path.startsWith(root) || !liesbelow(real, realfolder(rootfolder));
+    *outside = !path.startsWith(root) || !liesbelow(real, realroot);
     if (!*outside)
         return path.mid(root.size());
     const QString full = real.isEmpty() ? QDir::cleanPath(path) : QFile::decodeName(real);
@@ -40,12 +41,8 @@ bool readtbestand(const QString &stored, const QString &guidefullpath, const QSt
 }
 
 bool readtbestandat(const QString &stored, const QString &path, const QString &guidefullpath,
-    tbestand &entry, QString *error)
+    tbestand &entry, QString *error, const QByteArray &realroot)
 {
-    entry.name = stored.mid(lastseparator(stored) + 1);
-    const QString relative = relativename(guidefullpath, stored);
-    entry.relfolder = relative.left(lastseparator(relative) + 1);
-
     // A drive letter or network name is no path here; it cannot be opened.
     const bool local = path.startsWith(u'/');
     plainfile file;
@@ -57,11 +54,20 @@ bool readtbestandat(const QString &stored, const QString &path, const QString &g
                              local ? why : QStringLiteral("het bestand bestaat niet"));
         return false;
     }
-    const QFileInfo info(path);
-    entry.path = info.absoluteFilePath();
-    entry.date = info.lastModified();
-    entry.size = file.size();
-    entry.membername = membernameof(
-        entry.path, file.realpath(), QFileInfo(guidefullpath).absolutePath(), &entry.outside);
+    filltbestand(stored, path, file, guidefullpath, realroot, entry);
     return true;
+}
+
+void filltbestand(const QString &stored, const QString &path, const plainfile &file,
+    const QString &guidefullpath, const QByteArray &realroot, tbestand &entry)
+{
+    entry.name = stored.mid(lastseparator(stored) + 1);
+    const QString relative = relativename(guidefullpath, stored);
+    entry.relfolder = relative.left(lastseparator(relative) + 1);
+    const QString root = QFileInfo(guidefullpath).absolutePath();
+    entry.path = QFileInfo(path).absoluteFilePath();
+    entry.date = file.lastmodified();
+    entry.size = file.size();
+    entry.membername = membernameof(entry.path, file.realpath(), root,
+        realroot.isEmpty() ? realfolder(root) : realroot, &entry.outside);
 }

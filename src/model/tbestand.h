@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+
+class plainfile;
 
 // One file of a guide's file collection: what the zip dialog lists and the archive stores.
 struct tbestand {
@@ -24,6 +27,11 @@ inline constexpr const char *outsidefolder = "_buiten";
 bool readtbestand(const QString &stored, const QString &guidefullpath, const QString &basefolder,
     tbestand &entry, QString *error);
 
-// The same for a stored name already resolved to `path` (absolutename).
+// The same for a stored name already resolved to `path` (absolutename). `realroot` is the
+// real path of the guide's folder (realfolder), when the caller has it already.
 bool readtbestandat(const QString &stored, const QString &path, const QString &guidefullpath,
-    tbestand &entry, QString *error);
+    tbestand &entry, QString *error, const QByteArray &realroot = {});
+
+// Fills `entry` for `path`, already opened as `file`.
+void filltbestand(const QString &stored, const QString &path, const plainfile &file,
+    const QString &guidefullpath, const QByteArray &realroot, tbestand &entry);

@@ -59,8 +59,9 @@ readonlyresult markreadonly(
         const QString path = absolutename(name, folder);
         const QByteArray encoded = QFile::encodeName(path);
         struct stat info;
-        // A link counts as the file it names, as opening the name would.
-        if (::stat(encoded.constData(), &info) != 0 || S_ISDIR(info.st_mode))
+        // A link counts as the file it names, as opening the name would. Only files: a
+        // device or pipe a guide names is never the author's to mark.
+        if (::stat(encoded.constData(), &info) != 0 || !S_ISREG(info.st_mode))
             continue;
         const mode_t old = info.st_mode & 07777;
         const mode_t mode

@@ -19,7 +19,7 @@ QStringList readonlynames(const tstartplanning &guide);
 // Whether a stored name is a web address or a network path, which the marking leaves alone.
 bool skippedbyreadonly(const QString &name);
 
-// Makes every existing file that the items of `guide` name read-only (clears every write bit)
+// Makes every existing regular file that the items of `guide` name read-only (clears every write bit)
 // or writable again (adds the owner's write bit). Other bits stay. Names are taken against the
 // guide's folder, or `currentfolder` for a guide never saved.
 readonlyresult markreadonly(

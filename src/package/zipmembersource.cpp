@@ -63,7 +63,8 @@ bool zipmembersource::know()
     // open for every member at once.
     if (!openchecked())
         return false;
-    struct stat st {};
+    struct stat st {
+    };
     if (fstat(m_file.descriptor(), &st) != 0) {
         fail(ZIP_ER_READ, QString::fromLocal8Bit(std::strerror(errno)));
         m_file.close();

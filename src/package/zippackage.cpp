@@ -17,8 +17,9 @@ QString archivename(const QString &guidefullpath)
 bool tickedbydefault(const tbestand &entry)
 {
     const QString &folder = entry.relfolder;
-    return !entry.outside && !folder.contains(QLatin1String("..")) && !folder.contains(QLatin1String("//"))
-        && !folder.contains(QLatin1String("\\\\")) && !folder.contains(u':');
+    return !entry.outside && !folder.contains(QLatin1String(".."))
+        && !folder.contains(QLatin1String("//")) && !folder.contains(QLatin1String("\\\\"))
+        && !folder.contains(u':');
 }
 
 QList<zipmember> zipmembers(const filecollection &files, const QList<qsizetype> &chosen)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <memory>
 #include <sys/stat.h>
 #include <vector>
@@ -85,19 +86,59 @@ QString damage(zip_t *archive, zip_uint64_t index)
     }
     std::vector<char> buffer(1 << 16);
     zip_int64_t n;
-    while ((n = zip_fread(file, buffer.data(), buffer.size())) > 0) {
-    }
+    while ((n = zip_fread(file, buffer.data(), buffer.size())) > 0) { }
     const QString why
         = n < 0 ? QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(file))) : QString();
     zip_fclose(file);
     return why;
 }
 
+// A damaged member: its name as shown and why; empty when every member read was whole.
+struct damagedmember {
+    QString name;
+    QString why;
+};
+
+// The first damaged member among `indexes` of the archive file `path`, read in that order
+// through an archive handle of its own, so it can run on a thread beside the writing.
+damagedmember firstdamage(const QByteArray &path, const QList<zip_uint64_t> &indexes)
+{
+    int code = 0;
+    zip_t *archive = zip_open(path.constData(), ZIP_RDONLY, &code);
+    if (!archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const damagedmember failed { QStringLiteral("het archief"),
+            QString::fromLocal8Bit(zip_error_strerror(&error)) };
+        zip_error_fini(&error);
+        return failed;
+    }
+    for (zip_uint64_t i : indexes) {
+        const QString why = damage(archive, i);
+        if (why.isEmpty())
+            continue;
+        const damagedmember found { shownname(QString::fromUtf8(zip_get_name(archive, i, 0))),
+            why };
+        zip_discard(archive);
+        return found;
+    }
+    zip_discard(archive);
+    return {};
+}
+
+QString damagedtext(const QString &archivepath, const damagedmember &member)
+{
+    return QStringLiteral("Het zipbestand %1 is beschadigd: %2 klopt niet (%3). "
+                          "Het is niet veranderd.")
+        .arg(QDir::toNativeSeparators(archivepath), member.name, member.why);
+}
+
 } // namespace
 
 bool issafemembername(const QString &name)
 {
-    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\') || hascontrolcharacter(name))
+    if (name.isEmpty() || name.startsWith(u'/') || name.contains(u'\\')
+        || hascontrolcharacter(name))
         return false;
     const QStringList segments = name.split(u'/');
     if (segments.first().size() == 2 && segments.first().at(1) == u':')
@@ -152,9 +193,9 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t *file = source.create(&error);
-    zip_t *archive = file
-        ? zip_open_from_source(file, mode == zipmode::renew ? ZIP_CREATE | ZIP_TRUNCATE : ZIP_CREATE, &error)
-        : nullptr;
+    zip_t *archive = file ? zip_open_from_source(file,
+                         mode == zipmode::renew ? ZIP_CREATE | ZIP_TRUNCATE : ZIP_CREATE, &error)
+                          : nullptr;
     if (!archive) {
         if (file)
             zip_source_free(file);
@@ -194,9 +235,9 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
             // The same file named twice is one member; two files by one name would lose one.
             if (*same == path)
                 continue;
-            return fail(QStringLiteral("%1 en %2 hebben in het archief dezelfde naam %3")
-                            .arg(QDir::toNativeSeparators(*same), QDir::toNativeSeparators(path),
-                                m.name));
+            return fail(
+                QStringLiteral("%1 en %2 hebben in het archief dezelfde naam %3")
+                    .arg(QDir::toNativeSeparators(*same), QDir::toNativeSeparators(path), m.name));
         }
         // Checked now for a clear message; checked again when libzip reads it.
         plainfile plain;
@@ -237,28 +278,29 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
     }
 
     // Members that stay are copied as they are, checksum and all: a damaged one would be passed
-    // on unnoticed, so each is read back first.
-    QList<zip_uint64_t> order = kept.values();
-    std::sort(order.begin(), order.end());
-    for (zip_uint64_t i : order) {
-        const QString why = damage(archive, i);
-        if (why.isEmpty())
-            continue;
-        const QString member = shownname(QString::fromUtf8(zip_get_name(archive, i, 0)));
-        zip_discard(archive);
+    // on unnoticed, so each is read back first. That costs as much as unpacking them, so it
+    // runs beside the writing, which is thrown away when a member turns out damaged.
+    QList<zip_uint64_t> stay = kept.values();
+    std::sort(stay.begin(), stay.end());
+    const QByteArray oldpath = QFile::encodeName(archivepath);
+    const auto refuse = [&](const damagedmember &member) {
         zipwriteresult damaged;
         damaged.damaged = true;
-        damaged.error = QStringLiteral("Het zipbestand %1 is beschadigd: %2 klopt niet (%3). "
-                                       "Het is niet veranderd.")
-                            .arg(QDir::toNativeSeparators(archivepath), member, why);
+        damaged.error = damagedtext(archivepath, member);
         return damaged;
-    }
-
+    };
     if (!changed) {
         zip_discard(archive);
+        const damagedmember member = firstdamage(oldpath, stay);
+        if (!member.why.isEmpty())
+            return refuse(member);
         result.count = int(written.size());
         return result;
     }
+    std::future<damagedmember> check;
+    if (!stay.isEmpty())
+        check = std::async(std::launch::async, firstdamage, oldpath, stay);
+    damagedmember found;
     // Written into a temporary file beside the archive that takes its place only when every
     // member is in it.
     bool closed = false;
@@ -268,20 +310,25 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
         [&](QIODevice &output) {
             source.setoutput(&output);
             closed = true;
-            if (zip_close(archive) == 0)
-                return QString();
-            QString why = source.writeerror();
-            for (const auto &f : files)
+            if (zip_close(archive) != 0) {
+                QString why = source.writeerror();
+                for (const auto &f : files)
+                    if (why.isEmpty())
+                        why = f->failure();
                 if (why.isEmpty())
-                    why = f->failure();
-            if (why.isEmpty())
-                why = ziperror(archive);
-            zip_discard(archive);
-            return why;
+                    why = ziperror(archive);
+                zip_discard(archive);
+                return why;
+            }
+            if (check.valid())
+                found = check.get();
+            return found.why.isEmpty() ? QString() : damagedtext(archivepath, found);
         },
         &saveerror);
     if (!closed)
         zip_discard(archive);
+    if (!found.why.isEmpty())
+        return refuse(found);
     if (!saved) {
         result.dropped.clear();
         result.error = saveerror;

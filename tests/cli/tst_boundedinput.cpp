@@ -97,7 +97,9 @@ private slots:
     // as given, never a stand-in for it.
     void namesOfAnyBytes()
     {
-        QVERIFY(writeraw(raw("na\xff" "am.rtf"), "{\\rtf1 hallo}"));
+        QVERIFY(writeraw(raw("na\xff"
+                             "am.rtf"),
+            "{\\rtf1 hallo}"));
         QVERIFY(::mkdir(raw("m\xe9p").constData(), 0755) == 0);
         QVERIFY(writeraw(raw("m\xe9p/les.rtf"), "{\\rtf1 daar}"));
 
@@ -106,10 +108,12 @@ private slots:
         QCOMPARE(r.out, QByteArray("hallo\n"));
         r = routellobytes("text --html \"$(printf 'm\\351p/les.rtf')\"", m_dir->path());
         QCOMPARE(r.exitcode, 0);
-        QVERIFY2(r.out.contains("<title>les.rtf</title>") && r.out.contains("daar"),
-            r.out.constData());
+        QVERIFY2(
+            r.out.contains("<title>les.rtf</title>") && r.out.contains("daar"), r.out.constData());
         r = routellobytes("text --html \"$(printf 'na\\377am.rtf')\"", m_dir->path());
-        QVERIFY2(r.out.contains("<title>na\xEF\xBF\xBD" "am.rtf</title>"), r.out.constData());
+        QVERIFY2(r.out.contains("<title>na\xEF\xBF\xBD"
+                                "am.rtf</title>"),
+            r.out.constData());
 
         r = routellobytes("text \"$(printf 'm\\351p/weg.rtf')\"", m_dir->path());
         QCOMPARE(r.exitcode, 1);
@@ -132,8 +136,8 @@ private slots:
         r = routellobytes("pack \"$(printf 'l\\351s/les.rto')\"", m_dir->path());
         QCOMPARE(r.exitcode, 0);
         QCOMPARE(r.out, QByteArray("Aantal gezipte bestanden 2\n"));
-        r = runprogram("/bin/sh", { "-c", "unzip -Z1 \"$(printf 'l\\351s/les.zip')\"" },
-            m_dir->path());
+        r = runprogram(
+            "/bin/sh", { "-c", "unzip -Z1 \"$(printf 'l\\351s/les.zip')\"" }, m_dir->path());
         QCOMPARE(r.out, QByteArray("les.rto\nplaatjes/a.jpg\n"));
     }
 

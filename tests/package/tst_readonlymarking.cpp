@@ -124,6 +124,23 @@ private slots:
         QVERIFY(QFileInfo(dir.filePath("Les/A.nmr")).isWritable());
     }
 
+    // A pipe (or a device) that a guide names keeps its mode, directly or through a link.
+    void onlyfiles()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("pijp")).constData(), 0664), 0);
+        QVERIFY(setmode(dir.filePath("pijp"), 0664));
+        QVERIFY(QFile::link(dir.filePath("pijp"), dir.filePath("naar-pijp")));
+        tstartplanning guide(301, 105);
+        guide.folder = dir.path() + u'/';
+        tstarter *item = guide.root->children.first();
+        item->numoradocument = "pijp";
+        item->mediafile = "naar-pijp";
+        const readonlyresult result = markreadonly(guide, true, QDir::currentPath());
+        QVERIFY(result.changed.isEmpty() && result.unchanged.isEmpty());
+        QCOMPARE(modeof(dir.filePath("pijp")), mode_t(0664));
+    }
+
     void missingfolder()
     {
         tstartplanning guide(301, 105);

@@ -303,14 +303,17 @@ private slots:
     void damagedOldArchive_data()
     {
         QTest::addColumn<QString>("damaged");
+        QTest::addColumn<bool>("changes"); // b.txt changes, so something is written
         QTest::addColumn<bool>("refused");
-        QTest::newRow("kept member") << "oud.txt" << true;
-        QTest::newRow("up-to-date member") << "a.txt" << true;
-        QTest::newRow("replaced member") << "b.txt" << false;
+        QTest::newRow("kept member") << "oud.txt" << true << true;
+        QTest::newRow("up-to-date member") << "a.txt" << true << true;
+        QTest::newRow("nothing to write") << "oud.txt" << false << true;
+        QTest::newRow("replaced member") << "b.txt" << true << false;
     }
     void damagedOldArchive()
     {
         QFETCH(QString, damaged);
+        QFETCH(bool, changes);
         QFETCH(bool, refused);
         const QString archive = at("g/gids.zip");
         QVERIFY(makefile(at("g/a.txt"), 5000));
@@ -322,8 +325,8 @@ private slots:
         QVERIFY(damagemember(archive, damaged));
         QVERIFY(unziptest(archive) != 0);
         const QByteArray before = filebytes(archive);
-        // b.txt changed since: it is written again.
-        QVERIFY(makefile(at("g/b.txt"), 6000));
+        if (changes)
+            QVERIFY(makefile(at("g/b.txt"), 6000));
 
         zipwriteresult r = writezip(archive, members);
         QCOMPARE(r.ok(), !refused);
@@ -344,7 +347,7 @@ private slots:
         QCOMPARE(unziptest(archive), 0);
         const zipread read = readzip(archive);
         QCOMPARE(read.names, QStringList({ "a.txt", "b.txt" }));
-        QCOMPARE(read.data.value("b.txt"), QByteArray(6000, 'x'));
+        QCOMPARE(read.data.value("b.txt"), QByteArray(changes ? 6000 : 5000, 'x'));
     }
 
     // The archive beside the guide: only its file name in lower case.

@@ -16,8 +16,9 @@ namespace
 // takes a second to start.
 QString python()
 {
-    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                  : QStringLiteral("python3");
+    return QFileInfo::exists(QStringLiteral("/usr/bin/python3"))
+        ? QStringLiteral("/usr/bin/python3")
+        : QStringLiteral("python3");
 }
 
 const char *readscript = R"(
@@ -109,8 +110,7 @@ bool makezip(const QString &archive, const QList<zipentry> &entries)
 
 bool damagemember(const QString &archive, const QString &member)
 {
-    return runprogram(python(), { "-c", damagescript, archive, member }).exitcode
-        == 0;
+    return runprogram(python(), { "-c", damagescript, archive, member }).exitcode == 0;
 }
 
 QByteArray filebytes(const QString &path)

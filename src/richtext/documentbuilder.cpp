@@ -247,9 +247,24 @@ void documentbuilder::firstlistitem(const QTextTableCell &cell, const QTextBlock
         merge.setBlockFormat(item.blockFormat());
         merge.deleteChar();
     } else if (cellblocks == sourceblocks && !first.textList()) {
+        // The cell's paragraph took the empty item, but not its alignment, style or margins;
+        // the list it named belongs to the scratch document.
+        QTextBlockFormat own = source.blockFormat();
+        own.clearProperty(QTextFormat::ObjectIndex);
+        QTextCursor(first).setBlockFormat(own);
+        // The cell's paragraphs match the fragment's one to one: the item joins the copy of
+        // its list that a later item of the same list landed in, next to it or further on.
         const QTextListFormat wanted = source.textList()->format();
-        QTextList *list = item.isValid() && item.position() <= end ? item.textList() : nullptr;
-        if (list && list->format() == wanted && source.next().textList() == source.textList())
+        QTextList *list = nullptr;
+        QTextBlock from = source.next();
+        for (QTextBlock to = item; to.isValid() && to.position() <= end && from.isValid();
+             to = to.next(), from = from.next()) {
+            if (from.textList() == source.textList()) {
+                list = to.textList();
+                break;
+            }
+        }
+        if (list && list->format() == wanted)
             list->add(first);
         else
             QTextCursor(first).createList(wanted);

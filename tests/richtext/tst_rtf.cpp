@@ -384,6 +384,10 @@ void tst_rtf::rewritingisstable_data()
     QTest::newRow("empty paragraphs") << QByteArray("{\\rtf1 \\par\\par x\\par\\par}");
     QTest::newRow("link and picture") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt {\\b l}{\\i k}}}{\\pict\\pngblip "
         + picturebytes(Qt::red, "PNG", QSize(2, 2)).toHex() + "}}");
+    // Found by fuzzing: a cell's first paragraph, an empty list item, lost its centring when
+    // read back.
+    QTest::newRow("centred empty list item first in a merged cell")
+        << QByteArray("{\\rtf\\qc\\ls6\\intbl a\\par\\cell\\row\\cell\\clvmrg\\cellx0c\\cell\\row");
 }
 
 void tst_rtf::rewritingisstable()

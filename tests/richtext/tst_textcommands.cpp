@@ -691,6 +691,10 @@ void tst_textcommands::roundtriplistincell()
     c = incells(t, 0, 0, 0, 0);
     c.setPosition(t->cellAt(0, 0).lastCursorPosition().position(), QTextCursor::KeepAnchor);
     richtext::togglelist(c, listkind::bullets);
+    // Centred, so an item that loses its paragraph format on the way shows it.
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    c.mergeBlockFormat(centred);
     QScopedPointer<QTextDocument> back(readback(doc, nullptr));
     QTextTable *bt = firsttable(*back);
     QVERIFY(bt);
@@ -700,6 +704,7 @@ void tst_textcommands::roundtriplistincell()
         QCOMPARE(b.text(), items[i]);
         QCOMPARE(listof(b), 1);
         QCOMPARE(b.textList()->count(), int(items.size()));
+        QCOMPARE(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     }
 }
 

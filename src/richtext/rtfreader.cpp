@@ -562,7 +562,9 @@ void parser::controlword(QByteArrayView word, bool hasparam, int param)
             m_currentfont = param;
         else if (k == rtfkeyword::fcharset)
             m_currentcharset = param;
-        else if (k == rtfkeyword::cpg && m_currentfont >= 0)
+        else if (k == rtfkeyword::cpg && m_currentfont >= 0 && param > 0 && param <= 65535)
+            // A code page is kept below -1000, apart from the charsets; no code page is
+            // larger than 16 bits, and a larger number would overflow.
             m_currentcharset = -1000 - param;
         return;
     case destination::colourtable:

@@ -419,6 +419,10 @@ void tst_rtf::readforeign_data()
     QTest::newRow("unicode with fallback")
         << QByteArray("{\\rtf1\\ansi\\uc2 a\\u8364\\'80\\'80 b\\uc1\\u-3913?c{\\uc0\\u65 }}")
         << QStringLiteral("a€ b\uF0B7cA") << QStringList();
+    // Found by fuzzing: a code page past the integer range overflowed and lost the charset.
+    QTest::newRow("code page out of range keeps the charset")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f1\\fcharset204\\cpg99999999999 Times;}}\\f1 \\'cf}")
+        << QStringLiteral("П") << QStringList();
     QTest::newRow("surrogate pair")
         << QByteArray("{\\rtf1\\ansi\\u-10179?\\u-8704?}") << QStringLiteral("\U0001F600") << QStringList();
     QTest::newRow("skipped destinations")
@@ -590,6 +594,7 @@ void tst_rtf::damagedinput_data()
     QTest::newRow("many columns") << QByteArray("{\\rtf1 \\trowd" + QByteArray("\\cellx1").repeated(3000) + "\\intbl a\\cell\\row}");
     QTest::newRow("cell edges at the integer limit")
         << QByteArray("{\\rtf1 \\trowd\\cellx2147483647\\intbl a\\cell b\\cell c\\cell\\row\\trowd\\cellx-99999999999\\intbl d\\cell\\row x}");
+    QTest::newRow("code page at the integer limit") << QByteArray("{\\rtf\\fonttbl\\f\\cpg9999999999");
     QTest::newRow("long word") << QByteArray("{\\rtf1 \\" + QByteArray(100, 'a') + "99 x}");
     QTest::newRow("not rtf") << QByteArray("hello");
 }

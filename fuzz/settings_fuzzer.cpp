@@ -2,6 +2,7 @@
 // texts are decoded and the program locations made absolute. A value read is one line of the
 // file, so saving the settings back never refuses what was read.
 #include "fuzzcheck.h"
+#include "workfolder.h"
 
 #include "model/settings.h"
 
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -19,20 +19,16 @@ using fuzzcheck::check;
 
 namespace {
 
-// The program folder of the run, in memory where the system offers it.
-QTemporaryDir &folder()
+// The program folder of the run.
+QDir folder()
 {
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-            ? QStringLiteral("/dev/shm/settings_fuzzer-XXXXXX")
-            : QDir::tempPath() + QStringLiteral("/settings_fuzzer-XXXXXX"));
-    return dir;
+    return QDir(fuzzcheck::workfolder("settings_fuzzer"));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    check(folder().isValid(), "cannot make the program folder");
     setprogramfolder(folder().path());
     // The programs of the defaults are there, so most names are found without a folder
     // listing; drive letters map into the empty run folder, the same on every machine.

@@ -2,13 +2,13 @@
 // archive through its own source and copies every old member beside the one it adds. Done,
 // every old member is still there with the new one, but for those it names as dropped;
 // failed, the old archive is untouched.
+#include "workfolder.h"
 #include "ziplisting.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -18,20 +18,16 @@ using fuzzcheck::check;
 
 namespace {
 
-// Where the old archive is written for the writer, in memory where the system offers it.
-QTemporaryDir &folder()
+// Where the old archive is written for the writer.
+QDir folder()
 {
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-            ? QStringLiteral("/dev/shm/zipupdate_fuzzer-XXXXXX")
-            : QDir::tempPath() + QStringLiteral("/zipupdate_fuzzer-XXXXXX"));
-    return dir;
+    return QDir(fuzzcheck::workfolder("zipupdate_fuzzer"));
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    check(folder().isValid(), "cannot make the work folder");
     QFile added(folder().filePath(QStringLiteral("nieuw.txt")));
     check(added.open(QIODevice::WriteOnly) && added.write("nieuw\n") == 6, "cannot make the added file");
     return 0;

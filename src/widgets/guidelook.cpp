@@ -73,3 +73,33 @@ QFont GuideLook::font(const guidefont &f)
         font.setFixedPitch(true);
     return font;
 }
+
+qint32 GuideLook::colourvalue(const QColor &colour)
+{
+    const QColor rgb = colour.toRgb();
+    return qint32(quint32(rgb.red()) | (quint32(rgb.green()) << 8) | (quint32(rgb.blue()) << 16));
+}
+
+qint32 GuideLook::colourvalue(const QColor &colour, qint32 previous)
+{
+    return colour.rgb() == GuideLook::colour(previous).rgb() ? previous : colourvalue(colour);
+}
+
+guidefont GuideLook::guidefontof(const QFont &font, const QColor &colour, const guidefont &previous)
+{
+    guidefont f = previous;
+    f.name = font.family();
+    f.style = (font.bold() ? guidefont::bold : 0) | (font.italic() ? guidefont::italic : 0)
+        | (font.underline() ? guidefont::underline : 0)
+        | (font.strikeOut() ? guidefont::strikeout : 0);
+    if (font.pixelSize() > 0)
+        f.height = -font.pixelSize();
+    else if (font.pointSizeF() > 0)
+        f.height = -qRound(font.pointSizeF() * 96.0 / 72.0);
+    if (font.fixedPitch())
+        f.pitch = guidefont::fixedpitch;
+    else if (f.pitch == guidefont::fixedpitch)
+        f.pitch = guidefont::defaultpitch;
+    f.colour = colourvalue(colour, previous.colour);
+    return f;
+}

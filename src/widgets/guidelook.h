@@ -13,4 +13,12 @@ public:
     static QColor colour(qint32 value);
     // Face, style bits and height; a negative height is the character height in pixels.
     static QFont font(const guidefont &f);
+
+    // The other way: a colour as 0x00BBGGRR.
+    static qint32 colourvalue(const QColor &colour);
+    // `colour` unless it is the colour `previous` already shows (a system colour stays one).
+    static qint32 colourvalue(const QColor &colour, qint32 previous);
+    // A font chosen in a dialog as the guide stores it; what the dialog does not change
+    // (a system colour, the pitch) is kept from `previous`.
+    static guidefont guidefontof(const QFont &font, const QColor &colour, const guidefont &previous);
 };

@@ -3,12 +3,15 @@
 #include "authoringtree.h"
 #include "propertypages.h"
 #include "author/itemtexteditor.h"
+#include "model/tstartplanning.h"
+#include "widgets/guidelook.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
@@ -45,6 +48,8 @@ MakePage::MakePage(QWidget *parent)
     : QWidget(parent)
     , m_treecolumn(new QWidget(this))
     , m_tree(new AuthoringTree(m_treecolumn))
+    , m_listtitle(new QLabel(m_treecolumn))
+    , m_listsubtitle(new QLabel(m_treecolumn))
     , m_propertyarea(new QWidget(this))
     , m_itemtexteditor(new ItemTextEditor(m_propertyarea))
     , m_testfiles(new QPushButton(QStringLiteral("Test files"), m_treecolumn))
@@ -55,6 +60,8 @@ MakePage::MakePage(QWidget *parent)
 {
     setObjectName(QStringLiteral("makepage"));
     m_treecolumn->setObjectName(QStringLiteral("treecolumn1"));
+    m_listtitle->setObjectName(QStringLiteral("listtitle1"));
+    m_listsubtitle->setObjectName(QStringLiteral("listsubtitle1"));
     m_propertyarea->setObjectName(QStringLiteral("propertyarea"));
     m_testfiles->setObjectName(QStringLiteral("Testfilesbutton"));
     m_rvfbutton->setObjectName(QStringLiteral("Ontoprvfbutton"));
@@ -67,7 +74,11 @@ MakePage::MakePage(QWidget *parent)
 
     auto *column = new QVBoxLayout(m_treecolumn);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_listtitle);
+    column->addWidget(m_listsubtitle);
     column->addWidget(m_tree);
+    column->addSpacing(4);
     column->addWidget(m_testfiles);
     column->addWidget(m_rvfbutton);
 
@@ -107,6 +118,7 @@ QWidget *MakePage::buildbuttoncolumn()
         = makearrow(buttons, "SpeedButton4", QChar(0x2192), QStringLiteral("Item naar rechts"));
     Button4 = makebutton(buttons, "Button4", QStringLiteral("Collapse"));
     Button5 = makebutton(buttons, "Button5", QStringLiteral("Expand"));
+    m_lookbutton = makebutton(buttons, "Vormgevingbutton", QStringLiteral("Titels\nVormgeving"));
     m_openbutton = new QToolButton(buttons);
     m_openbutton->setObjectName(QStringLiteral("openbutton"));
     m_openbutton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
@@ -139,6 +151,8 @@ QWidget *MakePage::buildbuttoncolumn()
     layout->addSpacing(8);
     layout->addWidget(Button4);
     layout->addWidget(Button5);
+    layout->addSpacing(8);
+    layout->addWidget(m_lookbutton);
     layout->addStretch(1);
     layout->addLayout(files);
     buttons->setFixedWidth(90);
@@ -156,6 +170,13 @@ QWidget *MakePage::buildbuttoncolumn()
 QTreeWidget *MakePage::tree() const
 {
     return m_tree;
+}
+
+void MakePage::showheadings(const tstartplanning &guide)
+{
+    const QColor colour = GuideLook::colour(guide.headingcolour);
+    GuideLook::showheading(m_listtitle, guide.listtitle, guide.listtitlefont, colour);
+    GuideLook::showheading(m_listsubtitle, guide.listsubtitle, guide.listsubtitlefont, colour);
 }
 
 int MakePage::treecolumnwidth() const

@@ -11,6 +11,7 @@ class PropertyPages;
 class ItemTextEditor;
 class QAction;
 class QComboBox;
+class QLabel;
 class QMenu;
 class QPushButton;
 class QToolButton;
@@ -18,6 +19,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QUndoStack;
 class tstarter;
+class tstartplanning;
 
 // The authoring page: the authoring tree with its column of editing buttons, and the area where
 // the selected item's properties and item text are edited. The page shows and commits the
@@ -43,6 +45,13 @@ public:
     // The glyph buttons "Openen bestand" and "Bewaar bestand".
     QToolButton *openbutton() const { return m_openbutton; }
     QToolButton *savebutton() const { return m_savebutton; }
+    // "Titels\r\nVormgeving": the header dialog, as from the menu.
+    QPushButton *lookbutton() const { return m_lookbutton; }
+    // The list title and subtitle above the authoring tree.
+    QLabel *listtitle() const { return m_listtitle; }
+    QLabel *listsubtitle() const { return m_listsubtitle; }
+    // The guide's list headings: texts, fonts and colour.
+    void showheadings(const tstartplanning &guide);
     // "Nieuw \r\nitem": it gets the focus after a guide is made or opened.
     QPushButton *newitembutton() const { return BitBtn1; }
     // The kind box `ComboBox4` of the group "Programmakeuze": row = kind, the last row "Einde".
@@ -107,6 +116,8 @@ private:
 
     QWidget *m_treecolumn;
     AuthoringTree *m_tree;
+    QLabel *m_listtitle;
+    QLabel *m_listsubtitle;
     QWidget *m_propertyarea;
     ItemTextEditor *m_itemtexteditor;
     QPushButton *m_testfiles;
@@ -121,6 +132,7 @@ private:
     QPushButton *SpeedButton1 = nullptr, *SpeedButton2 = nullptr, *SpeedButton3 = nullptr,
                 *SpeedButton4 = nullptr;
     QPushButton *Button4 = nullptr, *Button5 = nullptr;
+    QPushButton *m_lookbutton = nullptr;
     QMenu *PopupMenu1 = nullptr;
     QAction *Edit1 = nullptr;
     QUndoStack *m_undostack;

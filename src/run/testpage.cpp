@@ -20,23 +20,6 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace
-{
-
-void setheading(QLabel *label, const QString &text, const guidefont &font, const QColor &colour)
-{
-    label->setText(text);
-    label->setFont(GuideLook::font(font));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, colour);
-    palette.setColor(QPalette::WindowText, GuideLook::colour(font.colour));
-    label->setPalette(palette);
-    // A fixed height, so that the strip under the tree is measured against what is shown.
-    label->setFixedHeight(label->sizeHint().height());
-}
-
-} // namespace
-
 TestPage::TestPage(QWidget *parent)
     : QWidget(parent)
     , m_treecolumn(new QWidget(this))
@@ -214,8 +197,8 @@ void TestPage::setitemlayout(int gapwidth, int textwidth, int texttop)
 void TestPage::applyguide(const tstartplanning &guide)
 {
     const QColor heading = GuideLook::colour(guide.headingcolour);
-    setheading(m_listtitle, guide.listtitle, guide.listtitlefont, heading);
-    setheading(m_listsubtitle, guide.listsubtitle, guide.listsubtitlefont, heading);
+    GuideLook::showheading(m_listtitle, guide.listtitle, guide.listtitlefont, heading);
+    GuideLook::showheading(m_listsubtitle, guide.listsubtitle, guide.listsubtitlefont, heading);
     m_pane->setlook(heading, GuideLook::font(guide.textcaptionfont),
         GuideLook::colour(guide.textcaptionfont.colour), GuideLook::colour(guide.listcolour));
 

@@ -53,7 +53,7 @@ public:
     // Left to right, then top and bottom, then above and below the pane.
     QList<TestPageSplitter *> splitters() const { return m_splitters; }
     // "Achtergrond bitmap" of the background areas' context menu (all but the top and bottom
-    // strips). Disabled until the picture editor is connected to it.
+    // strips).
     QAction *backgroundpictureaction() const { return m_backgroundpicture; }
 
     int treecolumnwidth() const { return m_treewidth; }

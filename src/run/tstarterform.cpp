@@ -9,6 +9,7 @@
 
 #include "author/authorcommands.h"
 #include "author/guidelifecycle.h"
+#include "author/lookcommands.h"
 #include "author/recoverykeeper.h"
 #include "author/itemtexteditor.h"
 #include "author/makepage.h"
@@ -144,6 +145,14 @@ void TstarterForm::connectcommands()
     connectauthorcommands(*m_menu, *m_makepage, *m_lifecycle, m_context, *this, *m_richviewform);
     connectpackagecommands(*m_menu, m_context, *this);
     connectruncommands(*m_menu, *this, *m_launcher, *m_makepage, *m_richviewform);
+    looksurfaces surfaces;
+    surfaces.header = m_header;
+    surfaces.headings = { m_makepage->listtitle(), m_makepage->listsubtitle(),
+        m_testpage->listtitle(), m_testpage->listsubtitle() };
+    surfaces.testtree = testtree();
+    surfaces.backgroundpicture = m_testpage->backgroundpictureaction();
+    surfaces.pagearea = m_notebook1;
+    m_lookcommands = new LookCommands(*m_menu, *m_makepage, m_context, *this, surfaces, this);
 }
 
 void TstarterForm::FormCreate()
@@ -278,6 +287,7 @@ void TstarterForm::prepform()
     m_header->prepare(*guide);
 
     m_makepage->settreecolumnwidth(guide->treewidth);
+    m_makepage->showheadings(*guide);
     m_testpage->applyguide(*guide);
     m_menu->setlogbook(guide->logbook);
     updatecaption();
@@ -425,6 +435,11 @@ void TstarterForm::closeEvent(QCloseEvent *event)
 void TstarterForm::Help1Click()
 {
     commitpage();
+    openhelp();
+}
+
+void TstarterForm::openhelp()
+{
     platform().openshell(QUrl::fromLocalFile(m_helpfile), false);
 }
 

@@ -12,6 +12,7 @@
 class GuideLauncher;
 class GuideLifecycle;
 class HeaderPanel;
+class LookCommands;
 class MainMenu;
 class MakePage;
 class Platform;
@@ -38,13 +39,11 @@ public:
     tstartplanning *guide() const { return m_context.guide(); }
     GuideLifecycle *lifecycle() const { return m_lifecycle; }
     GuideLauncher *launcher() const { return m_launcher; }
+    LookCommands *lookcommands() const { return m_lookcommands; }
 
     // First activation: runs once, on the first show or when called.
     void activate();
     void starteerstekeer();
-    void prepform();
-    void toonkop();
-    void toonklok();
     void paintagain();
     void formresize();
     void fitbottomstrip();
@@ -99,6 +98,10 @@ public:
     void commitforsave() override;
     void replaceguide(std::unique_ptr<tstartplanning> guide) override;
     void prepareform() override;
+    void prepform() override;
+    void toonkop() override;
+    void toonklok() override;
+    void openhelp() override;
     void showauthoring() override;
     void showmainpage() override;
     void updatecaption() override;
@@ -138,6 +141,7 @@ private:
     Trichviewform *m_richviewform = nullptr;
     GuideLifecycle *m_lifecycle = nullptr;
     GuideLauncher *m_launcher = nullptr;
+    LookCommands *m_lookcommands = nullptr;
     Platform *m_platform = nullptr;
     bool m_problemsfound = false;
     bool m_firstactivationdone = false;

@@ -1,6 +1,7 @@
 #include "guidelook.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 
 namespace
@@ -102,4 +103,18 @@ guidefont GuideLook::guidefontof(const QFont &font, const QColor &colour, const 
         f.pitch = guidefont::defaultpitch;
     f.colour = colourvalue(colour, previous.colour);
     return f;
+}
+
+void GuideLook::showheading(
+    QLabel *label, const QString &text, const guidefont &font, const QColor &colour)
+{
+    label->setText(text);
+    label->setFont(GuideLook::font(font));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, GuideLook::colour(font.colour));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    // A fixed height, so that the strip under the tree is measured against what is shown.
+    label->setFixedHeight(label->sizeHint().height());
 }

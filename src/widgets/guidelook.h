@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QFont>
 
+class QLabel;
+class QString;
+
 // Turns the colours and fonts a guide stores into the toolkit's colours and fonts.
 class GuideLook
 {
@@ -20,5 +23,8 @@ public:
     static qint32 colourvalue(const QColor &colour, qint32 previous);
     // A font chosen in a dialog as the guide stores it; what the dialog does not change
     // (a system colour, the pitch) is kept from `previous`.
+    // A list heading: its text in its font on the heading colour, exactly as high as it shows.
+    static void showheading(
+        QLabel *label, const QString &text, const guidefont &font, const QColor &colour);
     static guidefont guidefontof(const QFont &font, const QColor &colour, const guidefont &previous);
 };

@@ -29,6 +29,14 @@ public:
     virtual void replaceguide(std::unique_ptr<tstartplanning> guide) = 0;
     // Shows the shown guide's look and selection afresh.
     virtual void prepareform() = 0;
+    // The guide's look applied to both pages and the header (texts, fonts, colours, sizes).
+    virtual void prepform() = 0;
+    // The header's colour, pictures and title places from the guide.
+    virtual void toonkop() = 0;
+    // The clock shown or hidden and coloured from the guide.
+    virtual void toonklok() = 0;
+    // The manual's contents.
+    virtual void openhelp() = 0;
     // The authoring page instead of the test page.
     virtual void showauthoring() = 0;
     // The main page instead of the front page, its test page's item text put away.

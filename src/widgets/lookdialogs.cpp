@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -46,7 +47,14 @@ bool LookDialogs::font(QWidget *parent, QFont &font, QColor &colour)
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Lettertype"));
     auto *layout = new QVBoxLayout(&dialog);
-    auto *fonts = new QFontDialog(font, &dialog);
+    // The dialog lists installed families: start it on the one the guide's name resolves to
+    // (Arial shows as its stand-in), and keep the guide's name when that one is kept.
+    QFont start = font;
+    const QFontInfo info(font);
+    const QString resolved = info.family();
+    start.setFamily(resolved);
+    start.setStyleName(info.styleName());
+    auto *fonts = new QFontDialog(start, &dialog);
     fonts->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts->setWindowFlags(Qt::Widget);
     layout->addWidget(fonts, 1);
@@ -82,7 +90,10 @@ bool LookDialogs::font(QWidget *parent, QFont &font, QColor &colour)
 
     if (dialog.exec() != QDialog::Accepted)
         return false;
+    const QString family = font.family();
     font = fonts->currentFont();
+    if (font.family() == resolved)
+        font.setFamily(family);
     colour = chosen;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "guidelifecycle.h"
 #include "itemtexteditor.h"
 #include "makepage.h"
+#include "optionscommands.h"
 #include "tform3.h"
 #include "tform6.h"
 
@@ -52,6 +53,7 @@ void connectauthorcommands(MainMenu &menu, MakePage &page, GuideLifecycle &lifec
         TForm3::Inifile1Click(services.dialogparent(), menu.Inifile1->text(),
             QCoreApplication::applicationFilePath());
     });
+    connectoptionscommands(menu, context, services, rvfwindow);
     menu.implement(menu.Verandermappen1, &page, [&context, &services] {
         if (!context.guide())
             return;

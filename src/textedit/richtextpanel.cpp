@@ -6,6 +6,7 @@
 #include "richtext/documentconvert.h"
 #include "richtext/documentfile.h"
 #include "richtext/itemtext.h"
+#include "richtext/restyle.h"
 #include "richtext/textcommands.h"
 #include "richtext/textproperties.h"
 #include "platform/savefile.h"
@@ -88,20 +89,7 @@ RichTextPanel::RichTextPanel(const richtext::editorstylesheet &sheet, QWidget *p
     m_ruler = new RVRuler(m_editor, this);
     m_ruler->setObjectName(QStringLiteral("RVRuler1"));
 
-    // New text starts in the sheet's plain style; links look like its first link style.
-    m_editor->document()->setDefaultFont(sheet.charformat(0).font());
-    QTextCharFormat link;
-    for (int n = 0; n < sheet.text.size(); ++n) {
-        if (sheet.text.at(n).jump) {
-            link = sheet.charformat(n);
-            break;
-        }
-    }
-    if (!link.isValid() || link.properties().isEmpty()) {
-        link.setForeground(QColor(0, 0, 255));
-        link.setFontUnderline(true);
-    }
-    m_editor->setlinkstyle(link);
+    applysheet();
 
     buildactions();
     buildtableactions();
@@ -164,6 +152,42 @@ void RichTextPanel::setbackground(const QColor &colour)
 {
     richtext::applybackground(m_editor->document(), colour);
     setmodified(true);
+}
+
+void RichTextPanel::applysheet()
+{
+    m_editor->document()->setDefaultFont(m_sheet.charformat(0).font());
+    QTextCharFormat link;
+    for (int n = 0; n < m_sheet.text.size(); ++n) {
+        if (m_sheet.text.at(n).jump) {
+            link = m_sheet.charformat(n);
+            break;
+        }
+    }
+    if (!link.isValid() || link.properties().isEmpty()) {
+        link.setForeground(QColor(0, 0, 255));
+        link.setFontUnderline(true);
+    }
+    m_editor->setlinkstyle(link);
+}
+
+void RichTextPanel::restyle(const QString &family, const QColor &colour, const QColor &background)
+{
+    const bool modified = m_modified;
+    QTextDocument *doc = m_editor->document();
+    const bool docmodified = doc->isModified();
+    richtext::restylesheet(m_sheet, family, colour);
+    applysheet();
+    // One step for undo.
+    QTextCursor block(doc);
+    block.beginEditBlock();
+    richtext::restyledocument(doc, family, background);
+    if (colour.isValid())
+        richtext::applyfontcolour(doc, colour);
+    block.endEditBlock();
+    m_modified = modified;
+    doc->setModified(docmodified);
+    editorCurTextStyleChanged();
 }
 
 QColor RichTextPanel::defaultcolour()

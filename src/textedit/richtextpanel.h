@@ -40,6 +40,12 @@ public:
     void setmodified(bool modified);
     // The document's background colour, as an edit.
     void setbackground(const QColor &colour);
+    // The style sheet new text and RVF files take their looks from.
+    const richtext::editorstylesheet &stylesheet() const { return m_sheet; }
+    // Every text style of the sheet, and the text shown, gets `family` when given and the
+    // text colour `colour` when valid; the document gets `background`. A change of look, not
+    // an edit: whether the document counts as modified stays as it was.
+    void restyle(const QString &family, const QColor &colour, const QColor &background);
 
     // The font boxes show the font of the current text.
     void editorCurTextStyleChanged();
@@ -100,6 +106,8 @@ signals:
     void editorJump(const QString &target);
 
 private:
+    // New text in the sheet's plain style, links in its first link style.
+    void applysheet();
     void buildactions();
     void buildtableactions();
     void buildtoolbars();

@@ -3,6 +3,8 @@
 #include "run/tstarterform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -16,6 +18,15 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("maakroutello"));
     QApplication::setApplicationVersion(QStringLiteral(MAAKROUTELLO_VERSION));
+
+    // Every window carries the program's icon, in each size it is drawn in (one folder a size).
+    Q_INIT_RESOURCE(icons);
+    QIcon icon;
+    for (const QString &size : QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs))
+        icon.addFile(QStringLiteral(":/icons/%1/maakroutello.png").arg(size));
+    QApplication::setWindowIcon(icon);
+    // On Wayland the shell takes the icon from the installed desktop entry of this name.
+    QApplication::setDesktopFileName(QStringLiteral("maakroutello"));
 
     // The standard dialogs speak Dutch like the rest of the program.
     QTranslator qttranslator;

@@ -1,5 +1,6 @@
 #include "authorcommands.h"
 
+#include "copycommand.h"
 #include "guidelifecycle.h"
 #include "itemtexteditor.h"
 #include "makepage.h"
@@ -33,6 +34,7 @@ void connectauthorcommands(MainMenu &menu, MakePage &page, GuideLifecycle &lifec
     menu.implement(menu.Bewaarals1, files, &GuideLifecycle::Bewaarals1Click);
     QObject::connect(page.openbutton(), &QAbstractButton::clicked, files, &GuideLifecycle::Open1Click);
     QObject::connect(page.savebutton(), &QAbstractButton::clicked, files, &GuideLifecycle::Bewaar1Click);
+    connectcopycommand(menu, page, context, services);
 
     QAction *undo = page.undostack()->createUndoAction(&page, QStringLiteral("Ongedaan maken"));
     undo->setObjectName(QStringLiteral("Ongedaanmaken1"));

@@ -15,12 +15,17 @@
 #include <QDir>
 #include <QUrl>
 
+QString MakePage::namefolder() const
+{
+    const tstartplanning *guide = shownguide();
+    // A guide never saved has no folder yet: its names are taken against the program's.
+    return guide && !guide->folder.isEmpty() ? guide->folder : programfolder();
+}
+
 void MakePage::bestandvragenDblClick(int tag, const QString &text)
 {
     Platform &platform = m_platform ? *m_platform : activeplatform();
-    const tstartplanning *guide = shownguide();
-    // A guide never saved has no folder yet: its names are taken against the program's.
-    const QString folder = guide && !guide->folder.isEmpty() ? guide->folder : programfolder();
+    const QString folder = namefolder();
     if (!QDir::setCurrent(folder)) {
         MessageDialog::show(this, MessageDialog::Error,
             QStringLiteral("Map %1 bestaat niet.").arg(QDir::toNativeSeparators(folder)));

@@ -82,16 +82,30 @@ MakePage::MakePage(QWidget *parent)
     column->addWidget(m_testfiles);
     column->addWidget(m_rvfbutton);
 
-    // The property pages go above the editor.
+    // The property pages go above the editor, the kind box in their top row.
     auto *properties = new QVBoxLayout(m_propertyarea);
     properties->setContentsMargins(0, 0, 0, 0);
     auto *kindgroup = new QGroupBox(QStringLiteral("Programmakeuze"), m_propertyarea);
+    kindgroup->setObjectName(QStringLiteral("kindgroup"));
     auto *kindlayout = new QHBoxLayout(kindgroup);
-    kindlayout->addWidget(m_kindbox);
-    kindlayout->addStretch(1);
-    properties->addWidget(kindgroup);
+    kindlayout->setContentsMargins(6, 2, 6, 4);
+    // The rows that show the on-top group beside the box are short words; the long ones come
+    // without it and then have the whole row. So the box may shrink below its longest row.
+    const int fullwidth = m_kindbox->sizeHint().width();
+    m_kindbox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_kindbox->setMinimumContentsLength(10);
+    m_kindbox->setMaximumWidth(fullwidth);
+    kindlayout->addWidget(m_kindbox, 1, Qt::AlignTop);
+    kindlayout->addStretch(0);
+    m_kindbox->setAccessibleName(kindgroup->title());
+    m_properties->placekindgroup(kindgroup);
+    m_properties->setbasefolder([this] { return namefolder(); });
     properties->addWidget(m_properties);
     properties->addWidget(m_itemtexteditor, 1);
+    // The editor keeps its toolbars and a few lines; the page then gets what it asks for, and
+    // only what is left beyond that goes to the editor.
+    m_itemtexteditor->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    m_itemtexteditor->setMinimumHeight(m_itemtexteditor->minimumSizeHint().height());
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -107,6 +107,9 @@ private:
     void connecttreecommands();
     QTreeWidgetItem *selectednode() const;
     tstartplanning *shownguide() const;
+    // The folder the item's file names are taken against: the guide's, or the program's for a
+    // guide never saved.
+    QString namefolder() const;
     // Commits and shows the selected item when it is not the one the page shows.
     void followselection();
     void updatebuttons();

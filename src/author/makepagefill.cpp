@@ -63,8 +63,12 @@ void MakePage::toonstarter()
     m_texteditem = item;
     m_pagefilling = true;
     const auto filled = qScopeGuard([this] { m_pagefilling = false; });
-    const int row = item ? rowofkind(item->kind) : 0;
-    m_kindbox->setCurrentIndex(row);
+    const int row = item ? rowofkind(item->kind) : m_kindbox->currentIndex();
+    // Without an item the kind box keeps its row over the page that stays, greyed like it:
+    // a kind chosen there would have nowhere to go.
+    if (item)
+        m_kindbox->setCurrentIndex(row);
+    m_kindbox->setEnabled(item);
     m_properties->fill(item, row);
     QTextEdit *editor = m_itemtexteditor->editor();
     editor->clear();

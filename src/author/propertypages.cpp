@@ -5,19 +5,22 @@
 #include "model/tstarter.h"
 #include "model/tstartplanning.h"
 #include "widgets/filenameedit.h"
+#include "widgets/spinedit.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -56,6 +59,19 @@ QString mediafilter()
             patterns({ "avi", "mpg", "mpeg", "mp4", "wmv" }), patterns({ "swf" }),
             patterns({ "htm", "html" }), patterns({ "wav" }));
 }
+
+// The scroll area of the pages asks for the room of the page it shows now; QScrollArea keeps
+// the size its widget asked for first, which was the empty page.
+class PageScroll : public QScrollArea
+{
+public:
+    using QScrollArea::QScrollArea;
+    QSize sizeHint() const override
+    {
+        const int frame = 2 * frameWidth();
+        return widget() ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
+    }
+};
 
 // Rows of the map page's lists; the stored value is the row.
 const QStringList levelrows { "Default", "Wijk", "Gemeente", "Corop", "Provincie", "Land" };
@@ -142,46 +158,89 @@ PropertyPages::PropertyPages(QWidget *parent)
 
     addpage(QString()); // 10 "Einde"
 
-    // The pages scroll rather than push the item text off a small screen.
-    auto *scroll = m_scroll = new QScrollArea(this);
+    // The pages scroll rather than push the item text off a small screen; a page too wide for
+    // a narrow area can still be reached sideways.
+    auto *scroll = m_scroll = new PageScroll(this);
     scroll->setObjectName(QStringLiteral("pagescroll"));
     scroll->setWidget(m_notebook);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setMinimumHeight(60);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *layout = new QHBoxLayout(this);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    // The kind group and the on-top group share the top row, so the page below has the whole
+    // width for its file names; when the row is too narrow for both, the on-top group goes
+    // below the kind group.
+    m_toprow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_toprow->addWidget(m_ontop);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(m_toprow);
     layout->addWidget(scroll, 1);
-    layout->addWidget(m_ontop, 0, Qt::AlignTop);
     showkindpage(0);
+}
+
+void PropertyPages::placekindgroup(QWidget *group)
+{
+    m_kindgroup = group;
+    m_toprow->insertWidget(0, group, 1);
+    arrange();
+}
+
+void PropertyPages::setbasefolder(const std::function<QString()> &folder)
+{
+    for (auto &[edit, field] : m_files)
+        edit->setBaseFolder(folder);
+}
+
+void PropertyPages::arrange()
+{
+    const int kind = m_kindgroup ? m_kindgroup->minimumSizeHint().width() : 0;
+    const int spacing = m_toprow->spacing() >= 0
+        ? m_toprow->spacing()
+        : style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    const bool sidebyside = width() >= kind + qMax(0, spacing) + m_ontop->sizeHint().width();
+    const auto direction = sidebyside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_toprow->direction() != direction)
+        m_toprow->setDirection(direction);
+}
+
+void PropertyPages::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
 }
 
 void PropertyPages::buildontopgroup()
 {
     m_ontop = new QGroupBox(QStringLiteral("Positie ontop tekst in %"), this);
     m_ontop->setObjectName(QStringLiteral("ontopgroup"));
-    // Two columns, so the group stays low enough for an 800 by 600 screen.
+    // Position over size, "Toon" beside: low enough to share a row with the kind box.
     auto *form = new QGridLayout(m_ontop);
+    form->setContentsMargins(6, 2, 6, 4);
     form->setVerticalSpacing(2);
-    int at = 0;
     const struct {
         const char *name;
         const char *label;
         qint32 tstarter::*field;
+        int row;
+        int column;
     } spins[] = {
-        { "LMDSpinEdit1", "Links", &tstarter::ontopleft },
-        { "LMDSpinEdit3", "Boven", &tstarter::ontoptop },
-        { "LMDSpinEdit2", "Breedte", &tstarter::ontopwidth },
-        { "LMDSpinEdit4", "Hoogte", &tstarter::ontopheight },
+        { "LMDSpinEdit1", "Links", &tstarter::ontopleft, 0, 0 },
+        { "LMDSpinEdit3", "Boven", &tstarter::ontoptop, 0, 2 },
+        { "LMDSpinEdit2", "Breedte", &tstarter::ontopwidth, 1, 0 },
+        { "LMDSpinEdit4", "Hoogte", &tstarter::ontopheight, 1, 2 },
     };
     for (const auto &s : spins) {
-        auto *spin = new QSpinBox(m_ontop);
+        auto *spin = new SpinEdit(m_ontop);
         spin->setObjectName(QString::fromLatin1(s.name));
         spin->setRange(-1, INT_MAX);
-        form->addWidget(new QLabel(QString::fromLatin1(s.label), m_ontop), at / 2, (at % 2) * 2);
-        form->addWidget(spin, at / 2, (at % 2) * 2 + 1);
-        ++at;
+        auto *label = new QLabel(QString::fromLatin1(s.label), m_ontop);
+        label->setBuddy(spin);
+        // Else a screen reader names all four after the group.
+        spin->setAccessibleName(label->text());
+        form->addWidget(label, s.row, s.column);
+        form->addWidget(spin, s.row, s.column + 1);
         m_spins.append({ spin, s.field });
         connect(spin, &QSpinBox::valueChanged, this, [this, field = s.field](int value) {
             if (!canwrite())
@@ -193,7 +252,7 @@ void PropertyPages::buildontopgroup()
     m_showontop = new QCheckBox(QStringLiteral("Toon"), m_ontop);
     m_showontop->setObjectName(QStringLiteral("LMDCheckBox1"));
     m_showontop->setChecked(true);
-    form->addWidget(m_showontop, 2, 0, 1, 4);
+    form->addWidget(m_showontop, 0, 4);
     connect(m_showontop, &QCheckBox::toggled, this, [this](bool checked) {
         if (!canwrite())
             return;
@@ -209,6 +268,9 @@ QWidget *PropertyPages::addpage(const QString &heading, const QString &line)
     page->setObjectName(QStringLiteral("page%1").arg(m_notebook->count()));
     auto *layout = new QFormLayout(page);
     layout->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    // Rows close together, so a full page and the item text both fit an 800 by 600 screen.
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setVerticalSpacing(3);
     if (!heading.isEmpty()) {
         auto *title = new QLabel(heading, page);
         QFont bold = title->font();
@@ -231,6 +293,10 @@ FileNameEdit *PropertyPages::addfile(QWidget *page, const char *name, const QStr
     edit->setFilter(filter);
     edit->setDialogTitle(label);
     static_cast<QFormLayout *>(page->layout())->addRow(label, edit);
+    // The label is the buddy of the whole edit; the line edit that takes the focus and the
+    // button need names of their own.
+    edit->edit()->setAccessibleName(label.trimmed());
+    edit->button()->setAccessibleName(QStringLiteral("Bladeren: %1").arg(label.trimmed()));
     m_files.append({ edit, field });
     connect(edit, &FileNameEdit::textChanged, this, [this, field](const QString &text) {
         if (!canwrite())
@@ -247,7 +313,7 @@ FileNameEdit *PropertyPages::addfile(QWidget *page, const char *name, const QStr
 QSpinBox *PropertyPages::addspin(QWidget *page, const char *name, const QString &label,
     qint32 tstarter::*field, int minimum)
 {
-    auto *spin = new QSpinBox(page);
+    auto *spin = new SpinEdit(page);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setRange(minimum, INT_MAX);
     static_cast<QFormLayout *>(page->layout())->addRow(label, spin);
@@ -307,6 +373,7 @@ void PropertyPages::showkindpage(int row)
             i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     m_notebook->setCurrentIndex(index);
     m_notebook->updateGeometry();
+    m_scroll->updateGeometry();
     // "Geen" and "Einde" have nothing to show: their room goes to the item text.
     m_scroll->setVisible(index != 0 && index != 10);
     m_ontop->setVisible(row == 1 || row == 2 || row == 7 || row == 9);

@@ -4,7 +4,10 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class FileNameEdit;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -26,8 +29,12 @@ public:
     // Shows the notebook page of a kind box row, and the on-top group only for the rows of
     // programs that show an on-top text (Numora, Curvix, Breinix, Kaart).
     void showkindpage(int row);
+    // The kind box's group goes in the top row, the on-top group beside it when there is room.
+    void placekindgroup(QWidget *group);
+    // The folder the file edits' dialogs take relative names against (the guide's).
+    void setbasefolder(const std::function<QString()> &folder);
     // Fills every control from `item` without writing anything back; null: nothing can be
-    // edited until an item is shown again.
+    // edited until an item is shown again, and the page keeps what it showed.
     void fill(tstarter *item, int row);
     tstarter *item() const { return m_item; }
 
@@ -44,7 +51,12 @@ signals:
     // The author changed a field of the shown item.
     void edited();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The on-top group beside the kind group when both fit, else below it.
+    void arrange();
     QWidget *addpage(const QString &heading, const QString &line = QString());
     FileNameEdit *addfile(QWidget *page, const char *name, const QString &label,
         QString tstarter::*field, int tag, const QString &filter);
@@ -59,6 +71,8 @@ private:
     void markchanged();
 
     QGroupBox *m_ontop = nullptr;
+    QWidget *m_kindgroup = nullptr;
+    QBoxLayout *m_toprow = nullptr;
     QStackedWidget *m_notebook = nullptr;
     QScrollArea *m_scroll = nullptr;
     QCheckBox *m_showontop = nullptr;

@@ -1,5 +1,6 @@
 #include "tmenuform.h"
 #include "platform/desktop/desktopplatform.h"
+#include "platform/helpfile.h"
 
 #include "aboutbox.h"
 #include "introartwork.h"
@@ -7,7 +8,6 @@
 #include "widgets/handcursor.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -39,9 +39,7 @@ Tmenuform::Tmenuform(QWidget *parent)
             m_art.icons[std::size_t(slot - 1)] = IntroArtwork::icon(name);
     }
 
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    m_helpfile = program.absolutePath() + QLatin1Char('/') + program.completeBaseName()
-        + QStringLiteral(".html");
+    m_helpfile = helpfilefor(QCoreApplication::applicationFilePath());
 }
 
 void Tmenuform::showmaximised()

@@ -21,6 +21,7 @@
 #include "model/tstartplanning.h"
 #include "package/windows/packagecommands.h"
 #include "platform/desktop/desktopplatform.h"
+#include "platform/helpfile.h"
 #include "textedit/trichviewform.h"
 #include "widgets/frontpage.h"
 #include "widgets/guidelook.h"
@@ -34,7 +35,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
@@ -157,10 +157,8 @@ void TstarterForm::connectcommands()
 
 void TstarterForm::FormCreate()
 {
-    // The manual lies beside the program under the program's own name.
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    m_helpfile = program.absolutePath() + QLatin1Char('/') + program.completeBaseName()
-        + QStringLiteral(".html");
+    // The manual lies beside the program under its own name, or in the installed manual folder.
+    m_helpfile = helpfilefor(QCoreApplication::applicationFilePath());
 
     replaceguide(m_lifecycle->makenewguide());
     m_mainnotebook->setCurrentWidget(m_mainpage);

@@ -1,5 +1,7 @@
 #include "filenameedit.h"
 
+#include "platform/filenames.h"
+
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -15,6 +17,12 @@ QList<QString> &queued()
 {
     static QList<QString> names;
     return names;
+}
+
+QList<FileNameEdit::Record> &records()
+{
+    static QList<FileNameEdit::Record> asked;
+    return asked;
 }
 
 } // namespace
@@ -48,15 +56,46 @@ void FileNameEdit::setText(const QString &text)
     m_edit->setText(text);
 }
 
+QString FileNameEdit::basefolder() const
+{
+    return m_basefolder ? m_basefolder() : QString();
+}
+
+QString FileNameEdit::namedpath() const
+{
+    const QString name = m_edit->text().trimmed();
+    if (name.isEmpty())
+        return QString();
+    const QString base = basefolder();
+    const QString path
+        = absolutename(name, base.isEmpty() ? QDir::currentPath() : QDir(base).absolutePath());
+    // A drive or network name that does not resolve here stays a Windows name: no path.
+    return QDir::isAbsolutePath(path) ? path : QString();
+}
+
+QString FileNameEdit::startFolder() const
+{
+    const QString path = namedpath();
+    if (!path.isEmpty()) {
+        const QFileInfo file(path);
+        if (file.dir().exists())
+            return file.absolutePath();
+    }
+    const QString base = basefolder();
+    return base.isEmpty() ? base : QDir::cleanPath(base);
+}
+
 void FileNameEdit::browse()
 {
+    const QString folder = startFolder();
+    records().append({ m_title, folder, m_filter });
     QString chosen;
     if (!queued().isEmpty()) {
         chosen = queued().takeFirst();
     } else {
-        // Start where the current name points, when it points somewhere.
-        const QFileInfo current(m_edit->text());
-        const QString start = current.isAbsolute() ? current.absolutePath() : QString();
+        // A named file that exists is shown selected in its folder.
+        const QFileInfo named(namedpath());
+        const QString start = named.isFile() ? named.absoluteFilePath() : folder;
         chosen = QFileDialog::getOpenFileName(this, m_title, start, m_filter);
     }
     if (!chosen.isEmpty())
@@ -71,6 +110,16 @@ void FileNameEdit::setNextFileName(const QString &path)
 bool FileNameEdit::hasNextFileName()
 {
     return !queued().isEmpty();
+}
+
+const QList<FileNameEdit::Record> &FileNameEdit::asked()
+{
+    return records();
+}
+
+void FileNameEdit::clearasked()
+{
+    records().clear();
 }
 
 bool FileNameEdit::eventFilter(QObject *watched, QEvent *event)

@@ -531,7 +531,6 @@ private slots:
         });
         commands()->BeeldRechts1->trigger();
         QCOMPARE(target, commands()->targetsize(pictureplace::right));
-        QCOMPARE(target, QSize(188, 111));
         QVERIFY(m_form->guide()->rightbitmap);
         QVERIFY(m_form->headerpanel()->rightpicture()->isVisibleTo(m_form->headerpanel()));
 

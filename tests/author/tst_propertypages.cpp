@@ -2,28 +2,35 @@
 #include "guidebuilder.h"
 #include "mainwindowtest.h"
 
+#include "author/guidelifecycle.h"
+#include "author/itemtexteditor.h"
 #include "author/makepage.h"
 #include "author/propertypages.h"
+#include "launch/filedoubleclick.h"
 #include "model/guidecontext.h"
 #include "model/guidefile.h"
 #include "model/sections.h"
 #include "model/settings.h"
 #include "model/tstartplanning.h"
-#include "launch/filedoubleclick.h"
-#include "widgets/treestate.h"
-#include "author/guidelifecycle.h"
 #include "run/tstarterform.h"
 #include "tempguide.h"
+#include "textedit/richtextedit.h"
 #include "widgets/filenameedit.h"
+#include "widgets/treestate.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 // The property page of the selected item, driven by mouse and keyboard in the real window:
@@ -178,14 +185,220 @@ private slots:
         QCOMPARE(numorasections().first().code, 0);
     }
 
-    // Without a selected item the page refuses typing instead of dropping it.
+    // Without a selected item the page keeps what it showed, kind box included, and refuses
+    // typing and a kind instead of dropping them.
     void noItemRefusesInput()
     {
-        startwith("A", [](tstartplanning &g) { g.root->children[0]->kind = 1; });
-        tree()->clearSelection();
+        startwith("A", [](tstartplanning &g) {
+            g.root->children[0]->kind = 1;
+            g.root->children[0]->numoradocument = "a.nmr";
+        });
+        QTreeWidgetItem *a = findnode(tree(), "A");
+        clicknode(tree(), a);
+        QVERIFY(a->isSelected());
+        // Ctrl+click takes the selection away.
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+            tree()->visualItemRect(a).center());
+        QVERIFY(tree()->selectedItems().isEmpty());
+        QCOMPARE(page()->kindbox()->currentText(), QStringLiteral("Numora"));
+        QVERIFY(!page()->kindbox()->isEnabled());
+        QCOMPARE(pages()->notebook()->currentIndex(), 1);
+        QCOMPARE(fileedit("bestandnumora")->text(), QStringLiteral("a.nmr"));
         QVERIFY(!pages()->notebook()->isEnabled());
-        clicknode(tree(), findnode(tree(), "A"));
+        QVERIFY(!pages()->ontopgroup()->isEnabled());
+        QVERIFY(!m_form->guide()->changed);
+
+        clicknode(tree(), a);
+        QVERIFY(page()->kindbox()->isEnabled());
         QVERIFY(pages()->notebook()->isEnabled());
+        QCOMPARE(item("A")->kind, 1);
+    }
+
+    // Every control of the four pages with an on-top group can be seen whole and used at the
+    // screen size the program is made for, and file names get room at the next size. With a
+    // wide tree the pages may scroll, but every control can still be reached.
+    void pagesFitTheScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("treewidth");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("mayscroll");
+        for (const int kind : { 1, 2, 7, 9 }) {
+            const QByteArray name = QByteArray::number(kind);
+            QTest::newRow("800x600 kind " + name) << QSize(800, 600) << 220 << kind << false;
+            QTest::newRow("1024x768 kind " + name) << QSize(1024, 768) << 220 << kind << false;
+            QTest::newRow("800x600 wide tree kind " + name)
+                << QSize(800, 600) << 330 << kind << true;
+        }
+    }
+    void pagesFitTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, treewidth);
+        QFETCH(int, kind);
+        QFETCH(bool, mayscroll);
+        m_env.startwith(m_form, "Item,Ander", size, [&](tstartplanning &g) {
+            g.root->children[0]->kind = kind;
+            g.treewidth = treewidth;
+        });
+        QCOMPARE(m_form->size(), size);
+        clicknode(tree(), findnode(tree(), "Item"));
+        QCOMPARE(pages()->notebook()->currentIndex(), kind);
+        QVERIFY(pages()->ontopgroup()->isVisible());
+
+        QList<QWidget *> controls { page()->kindbox() };
+        controls += pages()->ontopgroup()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        const QList<QWidget *> onpage
+            = pages()->notebook()->currentWidget()->findChildren<QWidget *>(
+                Qt::FindDirectChildrenOnly);
+        auto *scroll = pages()->findChild<QScrollArea *>();
+        int files = 0;
+        for (QWidget *control : controls + onpage) {
+            const QString name = control->objectName().isEmpty()
+                ? control->property("text").toString()
+                : control->objectName();
+            if (mayscroll && onpage.contains(control))
+                scroll->ensureWidgetVisible(control, 0, 0);
+            // Once the layouts have followed the new page.
+            QTRY_VERIFY2(whollyshown(control), qPrintable(name));
+            if (auto *file = qobject_cast<FileNameEdit *>(control)) {
+                ++files;
+                QVERIFY2(mayscroll || file->edit()->width() >= 200, qPrintable(name));
+            }
+        }
+        QVERIFY(files > 0);
+        // The item text keeps a few lines.
+        QTextEdit *text = page()->itemtexteditor()->editor();
+        QVERIFY(whollyshown(text));
+        QVERIFY(text->height() >= 3 * text->fontMetrics().lineSpacing());
+    }
+
+    // The browse dialog opens in the folder of the named file, taken against the guide's
+    // folder by the platform's rules for stored names, else in the guide's folder.
+    void browseStartsInTheNamedFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("folder"); // below the guide's folder
+        QTest::newRow("relative, other case") << "LES\\Data.NMR" << QStringLiteral("les");
+        QTest::newRow("file not there yet") << "les\\nieuw.nmr" << QStringLiteral("les");
+        QTest::newRow("folder not there") << "weg\\data.nmr" << QString();
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("absolute") << "@/elders/x.nmr" << QStringLiteral("elders");
+        QTest::newRow("drive not here") << "Q:\\lessen\\x.nmr" << QString();
+    }
+    void browseStartsInTheNamedFolder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, folder);
+        QVERIFY(writebytes(m_env.dir->filePath("guide/les/data.nmr"), "x"));
+        QVERIFY(QDir().mkpath(m_env.dir->filePath("guide/elders")));
+        // No drive of a Wine prefix stands for Q:.
+        const QByteArray prefix = qgetenv("WINEPREFIX");
+        const auto restore = qScopeGuard([&] {
+            prefix.isNull() ? qunsetenv("WINEPREFIX") : qputenv("WINEPREFIX", prefix);
+        });
+        qputenv("WINEPREFIX", QFile::encodeName(m_env.dir->filePath("wine")));
+        const QString guidefolder = m_env.dir->filePath("guide");
+        name.replace("@", guidefolder);
+        QVERIFY(writeguideat(guidefolder + "/begin.rto", "A", [&](tstartplanning &g) {
+            g.root->children[0]->kind = 1;
+            g.root->children[0]->numoradocument = name;
+        }));
+        mainwindowtest::showform(m_form, { guidefolder + "/begin.rto" }, QSize(1024, 768));
+        clicknode(tree(), findnode(tree(), "A"));
+
+        FileNameEdit::clearasked();
+        FileNameEdit::setNextFileName(QString()); // cancelled
+        QTest::mouseClick(fileedit("bestandnumora")->button(), Qt::LeftButton);
+        QCOMPARE(FileNameEdit::asked().size(), 1);
+        QCOMPARE(FileNameEdit::asked()[0].folder, QDir::cleanPath(guidefolder + "/" + folder));
+        QCOMPARE(FileNameEdit::asked()[0].title, QStringLiteral("Naam bestand"));
+        QCOMPARE(item("A")->numoradocument, name);
+    }
+
+    // A screen reader hears each control by its own label.
+    void controlsCarryTheirLabels()
+    {
+        startwith("A");
+        auto nameof = [](QWidget *w) {
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+            return face ? face->text(QAccessible::Name) : QString();
+        };
+        const QList<std::pair<const char *, const char *>> ontop { { "LMDSpinEdit1", "Links" },
+            { "LMDSpinEdit3", "Boven" }, { "LMDSpinEdit2", "Breedte" },
+            { "LMDSpinEdit4", "Hoogte" } };
+        for (const auto &[spin, label] : ontop)
+            QCOMPARE(nameof(pages()->findChild<QSpinBox *>(spin)), QString::fromLatin1(label));
+        QCOMPARE(page()->kindbox()->accessibleName(), QStringLiteral("Programmakeuze"));
+
+        int rows = 0;
+        for (int p = 0; p < pages()->notebook()->count(); ++p) {
+            auto *form = static_cast<QFormLayout *>(pages()->notebook()->widget(p)->layout());
+            for (int r = 0; r < form->rowCount(); ++r) {
+                QLayoutItem *labelitem = form->itemAt(r, QFormLayout::LabelRole);
+                QLayoutItem *fielditem = form->itemAt(r, QFormLayout::FieldRole);
+                if (!labelitem || !fielditem)
+                    continue;
+                auto *label = qobject_cast<QLabel *>(labelitem->widget());
+                QWidget *field = fielditem->widget();
+                QVERIFY(label);
+                const QString expected = label->text().trimmed();
+                ++rows;
+                if (auto *file = qobject_cast<FileNameEdit *>(field)) {
+                    QCOMPARE(nameof(file->edit()), expected);
+                    QVERIFY(nameof(file->button()).contains(expected));
+                } else if (qobject_cast<QSpinBox *>(field)) {
+                    QCOMPARE(nameof(field), expected);
+                } else {
+                    // A list is announced with its row; its label comes through the buddy.
+                    QCOMPARE(label->buddy(), field);
+                }
+            }
+        }
+        QCOMPARE(rows, 23);
+    }
+
+    // A number below the least a spin edit takes is brought to that least when the field is
+    // left, shown and stored; within range it stays as typed; no number keeps the old one.
+    void spinClampsWhenLeft_data()
+    {
+        QTest::addColumn<QString>("spin");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("left -5") << "LMDSpinEdit1" << QStringLiteral("-5") << -1;
+        QTest::newRow("top -120") << "LMDSpinEdit3" << QStringLiteral("-120") << -1;
+        QTest::newRow("width -1") << "LMDSpinEdit2" << QStringLiteral("-1") << -1;
+        QTest::newRow("height 0") << "LMDSpinEdit4" << QStringLiteral("0") << 0;
+        QTest::newRow("map number -5") << "SpinEdit1" << QStringLiteral("-5") << -5;
+        QTest::newRow("left - alone") << "LMDSpinEdit1" << QStringLiteral("-") << 23;
+    }
+    void spinClampsWhenLeft()
+    {
+        QFETCH(QString, spin);
+        QFETCH(QString, typed);
+        QFETCH(int, stored);
+        startwith("A", [](tstartplanning &g) { g.root->children[0]->kind = 9; });
+        clicknode(tree(), findnode(tree(), "A"));
+        auto *box = pages()->findChild<QSpinBox *>(spin);
+        const int before = box->value();
+        auto *edit = box->findChild<QLineEdit *>();
+        QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+        QVERIFY(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, typed);
+        QCOMPARE(edit->text(), typed);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(edit->text(), QString::number(stored));
+        QCOMPARE(box->value(), stored);
+        const tstarter *a = item("A");
+        const int value = spin == "LMDSpinEdit1" ? a->ontopleft
+            : spin == "LMDSpinEdit3"             ? a->ontoptop
+            : spin == "LMDSpinEdit2"             ? a->ontopwidth
+            : spin == "LMDSpinEdit4"             ? a->ontopheight
+                                                 : a->atlaronumber;
+        QCOMPARE(value, stored);
+        QCOMPARE(m_form->guide()->changed, stored != before);
     }
 
     // What a double-click opens, by tag, with a recording platform.
@@ -257,6 +470,22 @@ private:
     FileNameEdit *fileedit(const char *name) const
     {
         return pages()->findChild<FileNameEdit *>(QString::fromLatin1(name));
+    }
+    // Whether `widget` is shown whole in the window: no widget it lies in cuts it off.
+    bool whollyshown(const QWidget *widget) const
+    {
+        const QWidget *window = m_form.get();
+        if (!widget->isVisible() || widget->size().isEmpty())
+            return false;
+        const QRect rect(widget->mapTo(window, QPoint()), widget->size());
+        for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+            const QPoint at = w == window ? QPoint() : w->mapTo(window, QPoint());
+            if (!QRect(at, w->size()).contains(rect))
+                return false;
+            if (w == window)
+                break;
+        }
+        return true;
     }
     void typeinto(const char *name, const QString &text)
     {

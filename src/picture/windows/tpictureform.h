@@ -3,8 +3,10 @@
 #include "model/pictureslot.h"
 
 #include <QDialog>
+#include <QImage>
 #include <QSize>
 
+class PictureBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -31,7 +33,7 @@ public:
     static bool edit(QWidget *parent, pictureslot &slot, QSize target);
 
     // For tests: the preview's picture box, the size labels and the buttons.
-    QWidget *paintbox() const { return m_paintbox; }
+    QWidget *paintbox() const;
     QLabel *picturewidthlabel() const { return m_picturewidth; }
     QLabel *pictureheightlabel() const { return m_pictureheight; }
     QLabel *targetwidthlabel() const { return m_targetwidth; }
@@ -40,6 +42,7 @@ public:
     QPushButton *clearbutton() const { return m_clear; }
     QPushButton *okbutton() const { return m_ok; }
     QPushButton *cancelbutton() const { return m_cancel; }
+    QPushButton *helpbutton() const { return m_help; }
 
 private:
     void BitBtn4Click();
@@ -47,9 +50,10 @@ private:
     void bepaalafmetingen();
 
     pictureslot m_slot;
+    QImage m_image; // m_slot decoded once; null without a picture
     QSize m_target;
     QWidget *m_panel = nullptr;
-    QWidget *m_paintbox = nullptr;
+    PictureBox *m_paintbox = nullptr;
     QLabel *m_picturewidth = nullptr;
     QLabel *m_pictureheight = nullptr;
     QLabel *m_targetwidth = nullptr;
@@ -58,4 +62,5 @@ private:
     QPushButton *m_clear = nullptr;
     QPushButton *m_ok = nullptr;
     QPushButton *m_cancel = nullptr;
+    QPushButton *m_help = nullptr;
 };

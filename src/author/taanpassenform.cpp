@@ -139,7 +139,7 @@ richtext::restylechoice Taanpassenform::choice() const
 QString Taanpassenform::fontname() const
 {
     const QString name = m_fonts->currentText().trimmed();
-    return name == nofont() ? QString() : name;
+    return name.compare(nofont(), Qt::CaseInsensitive) == 0 ? QString() : name;
 }
 
 QColor Taanpassenform::fontcolour() const

@@ -1,6 +1,6 @@
 // "Aanpassen font en achtergrond" as the core pass does it, on real guide and text files in a
 // temporary folder: item texts, on-top files and linked guides, and what is left alone.
-#include "guidebuilder.h"
+#include "guideshape.h"
 #include "tempguide.h"
 
 #include "model/guidefile.h"

@@ -24,10 +24,10 @@ QString mimetypefor(const QString &name)
     return QStringLiteral("application/x-routello-") + name.toLower();
 }
 
+// Never the installed program's own id: a user's entry of that name would hide the installed
+// one, with its menu entry and icon.
 QString desktopidfor(const QString &name)
 {
-    if (name == guidename)
-        return QStringLiteral("maakroutello.desktop");
     return QStringLiteral("routello-") + name.toLower() + QStringLiteral(".desktop");
 }
 

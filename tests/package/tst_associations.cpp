@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(run("xdg-mime", { "query", "default", "application/x-routello-numora" }, m_env),
             QStringLiteral("routello-numora.desktop"));
         QCOMPARE(run("xdg-mime", { "query", "default", "application/x-routello" }, m_env),
-            QStringLiteral("maakroutello.desktop"));
+            QStringLiteral("routello-routello.desktop"));
         QCOMPARE(run("xdg-mime", { "query", "default", "application/x-routello-curvix" }, m_env),
             QString());
 

@@ -44,7 +44,7 @@ LookCommands::LookCommands(MainMenu &menu, MakePage &page, GuideContext &context
             // The guide's value is toggled: the check mark may not have followed it yet.
             guide->showclock = !guide->showclock;
             menu.toonklok1->setChecked(guide->showclock);
-            showclock();
+            m_services.toonklok();
         }
     });
     buildheadingmenu();
@@ -55,9 +55,9 @@ LookCommands::LookCommands(MainMenu &menu, MakePage &page, GuideContext &context
     Font10 = entry(authoringmenu, "Font10", QStringLiteral("Font itemlijst"));
     Kleur1 = entry(authoringmenu, "Kleur1", QStringLiteral("Kleur itemlijst"));
     connect(Font10, &QAction::triggered, this,
-        [this] { fontentry(&tstartplanning::itemfont, &LookCommands::showprepform); });
+        [this] { fontentry(&tstartplanning::itemfont, &WindowServices::prepform); });
     connect(Kleur1, &QAction::triggered, this,
-        [this] { colourentry(&tstartplanning::listcolour, &LookCommands::showprepform); });
+        [this] { colourentry(&tstartplanning::listcolour, &WindowServices::prepform); });
     if (QTreeWidget *tree = m_surfaces.testtree) {
         treemenu = new QMenu(tree);
         treemenu->setObjectName(QStringLiteral("PopupMenu1"));
@@ -120,27 +120,27 @@ void LookCommands::buildheadermenu(QAction *toonklok)
         QAction *text = texts[i];
         QString tstartplanning::*field = textfields[i];
         connect(text, &QAction::triggered, this,
-            [this, text, field] { textentry(field, text->text(), &LookCommands::showprepform); });
+            [this, text, field] { textentry(field, text->text(), &WindowServices::prepform); });
         guidefont tstartplanning::*font = fontfields[i];
         connect(fonts[i], &QAction::triggered, this,
-            [this, font] { fontentry(font, &LookCommands::showprepform); });
+            [this, font] { fontentry(font, &WindowServices::prepform); });
     }
     connect(tekstencentreren1, &QAction::triggered, this, [this] {
         if (tstartplanning *guide = begin()) {
             change(*guide);
             guide->centretitles = !guide->centretitles;
             tekstencentreren1->setChecked(guide->centretitles);
-            showprepform();
+            m_services.prepform();
         }
     });
     connect(Kleurkop1, &QAction::triggered, this,
-        [this] { colourentry(&tstartplanning::headercolour, &LookCommands::showprepform); });
+        [this] { colourentry(&tstartplanning::headercolour, &WindowServices::prepform); });
     connect(Kleururenwijzer2, &QAction::triggered, this,
-        [this] { colourentry(&tstartplanning::hourhandcolour, &LookCommands::showclock); });
+        [this] { colourentry(&tstartplanning::hourhandcolour, &WindowServices::toonklok); });
     connect(Kleururenwijzer1, &QAction::triggered, this,
-        [this] { colourentry(&tstartplanning::minutehandcolour, &LookCommands::showclock); });
+        [this] { colourentry(&tstartplanning::minutehandcolour, &WindowServices::toonklok); });
     connect(kleursecondenwijzer1, &QAction::triggered, this,
-        [this] { colourentry(&tstartplanning::secondhandcolour, &LookCommands::showclock); });
+        [this] { colourentry(&tstartplanning::secondhandcolour, &WindowServices::toonklok); });
     connect(BeeldLinks1, &QAction::triggered, this, [this] { editpicture(pictureplace::left); });
     connect(BeeldMidden1, &QAction::triggered, this, [this] { editpicture(pictureplace::middle); });
     connect(BeeldRechts1, &QAction::triggered, this, [this] { editpicture(pictureplace::right); });
@@ -169,17 +169,17 @@ void LookCommands::buildheadingmenu()
     Fontsubtitel1 = entry(PopupMenu2, "Fontsubtitel1", QStringLiteral("Font subtitel"));
     Achtergrondkleur1 = entry(PopupMenu2, "Achtergrondkleur1", QStringLiteral("Achtergrondkleur"));
     connect(eksttitel1, &QAction::triggered, this, [this] {
-        textentry(&tstartplanning::listtitle, eksttitel1->text(), &LookCommands::showprepform);
+        textentry(&tstartplanning::listtitle, eksttitel1->text(), &WindowServices::prepform);
     });
     connect(ekstsubtitel1, &QAction::triggered, this, [this] {
-        textentry(&tstartplanning::listsubtitle, ekstsubtitel1->text(), &LookCommands::showprepform);
+        textentry(&tstartplanning::listsubtitle, ekstsubtitel1->text(), &WindowServices::prepform);
     });
     connect(Fonttitel1, &QAction::triggered, this,
-        [this] { fontentry(&tstartplanning::listtitlefont, &LookCommands::showprepform); });
+        [this] { fontentry(&tstartplanning::listtitlefont, &WindowServices::prepform); });
     connect(Fontsubtitel1, &QAction::triggered, this,
-        [this] { fontentry(&tstartplanning::listsubtitlefont, &LookCommands::showprepform); });
+        [this] { fontentry(&tstartplanning::listsubtitlefont, &WindowServices::prepform); });
     connect(Achtergrondkleur1, &QAction::triggered, this,
-        [this] { colourentry(&tstartplanning::headingcolour, &LookCommands::showprepform); });
+        [this] { colourentry(&tstartplanning::headingcolour, &WindowServices::prepform); });
     for (QLabel *label : m_surfaces.headings) {
         label->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(label, &QWidget::customContextMenuRequested, this,
@@ -224,7 +224,7 @@ void LookCommands::change(tstartplanning &guide)
     guide.changed = true;
 }
 
-void LookCommands::colourentry(qint32 tstartplanning::*field, void (LookCommands::*show)())
+void LookCommands::colourentry(qint32 tstartplanning::*field, void (WindowServices::*show)())
 {
     tstartplanning *guide = begin();
     if (!guide)
@@ -235,10 +235,10 @@ void LookCommands::colourentry(qint32 tstartplanning::*field, void (LookCommands
         return;
     change(*guide);
     guide->*field = GuideLook::colourvalue(chosen, guide->*field);
-    (this->*show)();
+    (m_services.*show)();
 }
 
-void LookCommands::fontentry(guidefont tstartplanning::*field, void (LookCommands::*show)())
+void LookCommands::fontentry(guidefont tstartplanning::*field, void (WindowServices::*show)())
 {
     tstartplanning *guide = begin();
     if (!guide)
@@ -250,11 +250,11 @@ void LookCommands::fontentry(guidefont tstartplanning::*field, void (LookCommand
         return;
     change(*guide);
     stored = GuideLook::guidefontof(font, colour, stored);
-    (this->*show)();
+    (m_services.*show)();
 }
 
 void LookCommands::textentry(
-    QString tstartplanning::*field, const QString &title, void (LookCommands::*show)())
+    QString tstartplanning::*field, const QString &title, void (WindowServices::*show)())
 {
     tstartplanning *guide = begin();
     if (!guide)
@@ -264,22 +264,7 @@ void LookCommands::textentry(
         return;
     change(*guide);
     guide->*field = text;
-    (this->*show)();
-}
-
-void LookCommands::showprepform()
-{
-    m_services.prepform();
-}
-
-void LookCommands::showclock()
-{
-    m_services.toonklok();
-}
-
-void LookCommands::showheader()
-{
-    m_services.toonkop();
+    (m_services.*show)();
 }
 
 QSize LookCommands::targetsize(pictureplace place) const
@@ -312,7 +297,7 @@ void LookCommands::editpicture(pictureplace place)
     change(*guide);
     setpicture(*guide, place, std::move(slot));
     if (place == pictureplace::background)
-        showprepform();
+        m_services.prepform();
     else
-        showheader();
+        m_services.toonkop();
 }

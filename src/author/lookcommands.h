@@ -77,12 +77,9 @@ private:
     // places the author dragged, so showing the header again does not move them back), and the
     // guide is marked changed.
     void change(tstartplanning &guide);
-    void colourentry(qint32 tstartplanning::*field, void (LookCommands::*show)());
-    void fontentry(guidefont tstartplanning::*field, void (LookCommands::*show)());
-    void textentry(QString tstartplanning::*field, const QString &title, void (LookCommands::*show)());
-    void showprepform();
-    void showclock();
-    void showheader();
+    void colourentry(qint32 tstartplanning::*field, void (WindowServices::*show)());
+    void fontentry(guidefont tstartplanning::*field, void (WindowServices::*show)());
+    void textentry(QString tstartplanning::*field, const QString &title, void (WindowServices::*show)());
 
     GuideContext &m_context;
     WindowServices &m_services;

@@ -1,5 +1,6 @@
 #include "taanpassenform.h"
 
+#include "widgets/namedcontrols.h"
 #include "widgets/colourbox.h"
 
 #include <QApplication>
@@ -16,20 +17,7 @@
 namespace
 {
 
-QCheckBox *checkbox(QWidget *parent, const char *name, const QString &text, bool checked)
-{
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
-    box->setChecked(checked);
-    return box;
-}
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 // The system's window colour: the background of text fields.
 QColor windowcolour()
@@ -42,16 +30,16 @@ QColor windowcolour()
 Taanpassenform::Taanpassenform(QWidget *parent)
     : QDialog(parent)
     , m_startcolour(windowcolour())
-    , m_itemtexts(checkbox(this, "Tekstvenster", QStringLiteral("&Tekstvenster"), true))
-    , m_lectoro(checkbox(this, "Lectoro", QStringLiteral("&Lectoro"), false))
-    , m_ontop(checkbox(this, "Ontopteksten", QStringLiteral("&On-top teksten"), true))
-    , m_linked(checkbox(this, "Gelinkteroutelloen", QStringLiteral("&Gelinkte routelloen"), false))
+    , m_itemtexts(namedcheckbox(this, "Tekstvenster", QStringLiteral("&Tekstvenster"), true))
+    , m_lectoro(namedcheckbox(this, "Lectoro", QStringLiteral("&Lectoro"), false))
+    , m_ontop(namedcheckbox(this, "Ontopteksten", QStringLiteral("&On-top teksten"), true))
+    , m_linked(namedcheckbox(this, "Gelinkteroutelloen", QStringLiteral("&Gelinkte routelloen"), false))
     , m_fonts(new QComboBox(this))
     , m_fontcolour(new ColourBox(m_startcolour, QStringLiteral("Vensterkleur"), this))
     , m_background(new ColourBox(m_startcolour, QStringLiteral("Vensterkleur"), this))
-    , m_ok(button(this, "OKBtn", QStringLiteral("OK")))
-    , m_cancel(button(this, "CancelBtn", QStringLiteral("Annuleren")))
-    , m_help(button(this, "HelpBtn", QStringLiteral("&Help")))
+    , m_ok(namedbutton(this, "OKBtn", QStringLiteral("OK")))
+    , m_cancel(namedbutton(this, "CancelBtn", QStringLiteral("Annuleren")))
+    , m_help(namedbutton(this, "HelpBtn", QStringLiteral("&Help")))
 {
     setObjectName(QStringLiteral("aanpassenform"));
     setWindowTitle(QStringLiteral("Aanpassen font en achtergrond"));
@@ -100,10 +88,7 @@ Taanpassenform::Taanpassenform(QWidget *parent)
     top->addLayout(look, 1);
 
     m_ok->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton *b : { m_ok, m_cancel, m_help })
-        buttons->addWidget(b);
+    QHBoxLayout *buttons = buttonrow({ m_ok, m_cancel, m_help });
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);

@@ -6,55 +6,23 @@
 #include "widgets/guidelook.h"
 #include "widgets/lookdialogs.h"
 #include "widgets/messagedialog.h"
+#include "widgets/namedcontrols.h"
+#include "widgets/picturebox.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace
 {
-
-// The background preview: the working picture stretched over the box, blue without one.
-class BackgroundPreview : public QWidget
-{
-public:
-    explicit BackgroundPreview(QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("PaintBox1"));
-        setFixedSize(160, 100);
-    }
-    void setpicture(const QImage &image)
-    {
-        m_image = image;
-        update();
-    }
-    const QImage &picture() const { return m_image; }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        if (m_image.isNull())
-            painter.fillRect(rect(), Qt::blue);
-        else
-            painter.drawImage(rect(), m_image);
-    }
-
-private:
-    QImage m_image;
-};
 
 QFrame *makeshape(QWidget *parent, const char *name)
 {
@@ -73,10 +41,10 @@ void fillshape(QFrame *shape, qint32 colour)
     shape->setPalette(palette);
 }
 
+// Only "OK" answers Enter.
 QPushButton *makebutton(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
+    QPushButton *button = namedbutton(parent, name, caption);
     button->setAutoDefault(false);
     return button;
 }
@@ -306,7 +274,15 @@ QWidget *TForm2::builditemstab()
     QSizePolicy keep = Button4->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     Button4->setSizePolicy(keep);
-    PaintBox1 = new BackgroundPreview(background);
+    // The background stretched over the box, blue without one.
+    PaintBox1 = new PictureBox(background);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setFixedSize(160, 100);
+    PaintBox1->setstretch(true);
+    QPalette blue = PaintBox1->palette();
+    blue.setColor(QPalette::Window, Qt::blue);
+    PaintBox1->setPalette(blue);
+    PaintBox1->setAutoFillBackground(true);
     backgroundlayout->addWidget(BitBtn5, 0, 0);
     backgroundlayout->addWidget(Button4, 1, 0, Qt::AlignTop);
     backgroundlayout->addWidget(PaintBox1, 0, 1, 2, 1);
@@ -351,7 +327,7 @@ void TForm2::load(const tstartplanning &guide)
     for (pictureplace place : { pictureplace::left, pictureplace::middle, pictureplace::right,
              pictureplace::background })
         m_pictures[std::size_t(index(place))] = pictureof(guide, place);
-    static_cast<BackgroundPreview *>(PaintBox1)->setpicture(
+    PaintBox1->setpicture(
         m_pictures[std::size_t(index(pictureplace::background))].image());
     m_guidefolder = guide.folder;
     m_tabs->setCurrentIndex(0);
@@ -485,7 +461,7 @@ void TForm2::loadpicture(pictureplace place)
             MessageDialog::show(this, MessageDialog::Error, loaded.error);
         }
         if (background)
-            static_cast<BackgroundPreview *>(PaintBox1)->setpicture(
+            PaintBox1->setpicture(
                 m_pictures[std::size_t(index(place))].image());
     }
     FormActivate();
@@ -495,7 +471,7 @@ void TForm2::removepicture(pictureplace place)
 {
     m_pictures[std::size_t(index(place))].clear();
     if (place == pictureplace::background)
-        static_cast<BackgroundPreview *>(PaintBox1)->setpicture(QImage());
+        PaintBox1->setpicture(QImage());
     FormActivate();
 }
 

@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+class PictureBox;
 class tstartplanning;
 
 // "Titels en Vormgeving": the guide's titles, fonts, colours, pictures, clock and update
@@ -55,7 +56,7 @@ public:
     qint32 headingcolour() const { return m_headingcolour; }
     AnalogClock *clock() const { return LMDClock1; }
     QTabWidget *tabs() const { return m_tabs; }
-    QWidget *preview() const { return PaintBox1; }
+    PictureBox *preview() const { return PaintBox1; }
     QPushButton *fontbutton(fontfield field) const { return m_fontbuttons[field]; }
 
     QLineEdit *Edit1, *Edit2, *Edit6; // title lines
@@ -90,7 +91,7 @@ private:
     QTabWidget *m_tabs;
     QFrame *Shape1, *Shape2, *Shape3;
     AnalogClock *LMDClock1;
-    QWidget *PaintBox1;
+    PictureBox *PaintBox1;
     std::array<QPushButton *, fontcount> m_fontbuttons {};
     std::array<guidefont, fontcount> m_fonts {};
     std::array<pictureslot, 4> m_pictures;

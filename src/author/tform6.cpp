@@ -1,5 +1,6 @@
 #include "tform6.h"
 
+#include "widgets/namedcontrols.h"
 #include "model/guidecontext.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
@@ -25,33 +26,21 @@ relativechoice &lastchoice()
     return choice;
 }
 
-QCheckBox *checkbox(QWidget *parent, const char *name, const QString &text)
-{
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
-}
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 } // namespace
 
 TForm6::TForm6(QWidget *parent)
     : QDialog(parent)
-    , m_files(checkbox(this, "CheckBox1", QStringLiteral("Namen bestanden")))
-    , m_inifiles(checkbox(this, "CheckBox2", QStringLiteral("Namen inifiles")))
-    , m_program(checkbox(this, "CheckBox3", QStringLiteral("Naam extra programma")))
-    , m_locations(checkbox(this, "CheckBox4", QStringLiteral("Plek basis software")))
+    , m_files(namedcheckbox(this, "CheckBox1", QStringLiteral("Namen bestanden")))
+    , m_inifiles(namedcheckbox(this, "CheckBox2", QStringLiteral("Namen inifiles")))
+    , m_program(namedcheckbox(this, "CheckBox3", QStringLiteral("Naam extra programma")))
+    , m_locations(namedcheckbox(this, "CheckBox4", QStringLiteral("Plek basis software")))
     , m_saverelative(
-          checkbox(this, "CheckBox5", QStringLiteral("Nieuwe Bestanden relatief bewaren")))
-    , m_ok(button(this, "OKButton", QStringLiteral("OK")))
-    , m_cancel(button(this, "CancelButton", QStringLiteral("Cancel")))
-    , m_help(button(this, "HelpButton", QStringLiteral("&Help")))
+          namedcheckbox(this, "CheckBox5", QStringLiteral("Nieuwe Bestanden relatief bewaren")))
+    , m_ok(namedbutton(this, "OKButton", QStringLiteral("OK")))
+    , m_cancel(namedbutton(this, "CancelButton", QStringLiteral("Cancel")))
+    , m_help(namedbutton(this, "HelpButton", QStringLiteral("&Help")))
 {
     setObjectName(QStringLiteral("Form6"));
     setWindowTitle(QStringLiteral("Relatieve paden"));
@@ -70,10 +59,7 @@ TForm6::TForm6(QWidget *parent)
         boxes->addWidget(box);
 
     m_ok->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (QPushButton *b : { m_ok, m_cancel, m_help })
-        buttons->addWidget(b);
+    QHBoxLayout *buttons = buttonrow({ m_ok, m_cancel, m_help });
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(lines);

@@ -1,5 +1,6 @@
 #include "tkopieerform.h"
 
+#include "widgets/namedcontrols.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
 #include "widgets/filenameedit.h"
@@ -39,21 +40,15 @@ constexpr std::array<optionrow, copypartcount> optionrows { {
 } };
 constexpr int leftcolumnrows = 4;
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 } // namespace
 
 TKopieerform::TKopieerform(QWidget *parent)
     : QDialog(parent)
     , m_file(new FileNameEdit(this))
-    , m_ok(button(this, "OKBtn", QStringLiteral("OK")))
-    , m_cancel(button(this, "CancelBtn", QStringLiteral("Annuleren")))
-    , m_help(button(this, "HelpBtn", QStringLiteral("Help")))
+    , m_ok(namedbutton(this, "OKBtn", QStringLiteral("OK")))
+    , m_cancel(namedbutton(this, "CancelBtn", QStringLiteral("Annuleren")))
+    , m_help(namedbutton(this, "HelpBtn", QStringLiteral("Help")))
 {
     setObjectName(QStringLiteral("Kopieerform"));
     setWindowTitle(QStringLiteral("Kopieer vanuit andere routello"));

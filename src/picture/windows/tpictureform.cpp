@@ -1,5 +1,6 @@
 #include "tpictureform.h"
 
+#include "widgets/namedcontrols.h"
 #include "picture/picturefit.h"
 #include "picture/pictureload.h"
 #include "widgets/lookdialogs.h"
@@ -25,12 +26,6 @@ QString &lastfolder()
     return folder;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &text)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    return b;
-}
 
 QLabel *valuelabel(QWidget *parent, const QString &accessiblename)
 {
@@ -61,11 +56,11 @@ Tpictureform::Tpictureform(QWidget *parent)
     , m_pictureheight(valuelabel(this, QStringLiteral("Hoogte image")))
     , m_targetwidth(valuelabel(this, QStringLiteral("Breedte scherm")))
     , m_targetheight(valuelabel(this, QStringLiteral("Hoogte scherm")))
-    , m_open(button(this, "BitBtn4", QStringLiteral("&Openen")))
-    , m_clear(button(this, "BitBtn5", QStringLiteral("&Schoon")))
-    , m_ok(button(this, "OKBtn", QStringLiteral("OK")))
-    , m_cancel(button(this, "CancelBtn", QStringLiteral("Cancel")))
-    , m_help(button(this, "HelpBtn", QStringLiteral("&Help")))
+    , m_open(namedbutton(this, "BitBtn4", QStringLiteral("&Openen")))
+    , m_clear(namedbutton(this, "BitBtn5", QStringLiteral("&Schoon")))
+    , m_ok(namedbutton(this, "OKBtn", QStringLiteral("OK")))
+    , m_cancel(namedbutton(this, "CancelBtn", QStringLiteral("Cancel")))
+    , m_help(namedbutton(this, "HelpBtn", QStringLiteral("&Help")))
 {
     setObjectName(QStringLiteral("pictureform"));
     setWindowTitle(QStringLiteral("Picture Editor"));
@@ -111,11 +106,7 @@ Tpictureform::Tpictureform(QWidget *parent)
     m_open->setAutoDefault(false);
     m_clear->setAutoDefault(false);
     m_ok->setDefault(true);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_help);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    QHBoxLayout *buttons = buttonrow({ m_help, m_ok, m_cancel });
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

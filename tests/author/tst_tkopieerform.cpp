@@ -1,5 +1,6 @@
 #include "guidebuilder.h"
 #include "mainwindowtest.h"
+#include "modaldriver.h"
 #include "recordingplatform.h"
 #include "tempguide.h"
 
@@ -138,23 +139,8 @@ void tst_tkopieerform::init()
 
 bool tst_tkopieerform::runcommand(const std::function<void(TKopieerform &)> &drive)
 {
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto *form = qobject_cast<TKopieerform *>(QApplication::activeModalWidget());
-        if (!form || !form->isVisible())
-            return;
-        poll.stop();
-        shown = true;
-        drive(*form);
-        // A failed check in `drive` must not leave the test waiting on the modal dialog.
-        if (form->isVisible())
-            form->reject();
-    });
-    poll.start();
-    m_form->menu()->Kopieervanafandereroutello1->trigger();
-    return shown;
+    return drivemodal<TKopieerform>(
+        [this] { m_form->menu()->Kopieervanafandereroutello1->trigger(); }, drive);
 }
 
 // The dialog as it opens on a new guide's flags: its texts, the nine options and their

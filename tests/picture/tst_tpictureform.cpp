@@ -1,4 +1,5 @@
 #include "fakelookdialogs.h"
+#include "modaldriver.h"
 #include "picture/pictureload.h"
 #include "picture/windows/tpictureform.h"
 #include "picturebytes.h"
@@ -44,22 +45,9 @@ class tst_tpictureform : public QObject
     // Runs Tpictureform::edit on `slot` and lets `drive` act on the dialog once it shows.
     bool edit(pictureslot &slot, const std::function<void(Tpictureform &)> &drive)
     {
-        bool shown = false;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto *form = qobject_cast<Tpictureform *>(QApplication::activeModalWidget());
-            if (!form || !form->isVisible())
-                return;
-            poll.stop();
-            shown = true;
-            drive(*form);
-            // A failed check in `drive` must not leave the test waiting on the dialog.
-            if (form->isVisible())
-                form->reject();
-        });
-        poll.start();
-        const bool accepted = Tpictureform::edit(nullptr, slot, QSize(640, 120));
+        bool accepted = false;
+        const bool shown = drivemodal<Tpictureform>(
+            [&] { accepted = Tpictureform::edit(nullptr, slot, QSize(640, 120)); }, drive);
         if (!shown)
             QTest::qFail("the dialog did not show", __FILE__, __LINE__);
         return accepted;

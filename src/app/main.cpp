@@ -1,12 +1,8 @@
-#include "intro/modalrun.h"
+#include "appstart.h"
+
 #include "intro/tmenuform.h"
-#include "run/tstarterform.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 
 #include <csignal>
@@ -16,33 +12,15 @@ int main(int argc, char **argv)
     // Past the file size limit a save fails and is reported, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("maakroutello"));
-    QApplication::setApplicationVersion(QStringLiteral(MAAKROUTELLO_VERSION));
-
-    // Every window carries the program's icon, in each size it is drawn in (one folder a size).
-    Q_INIT_RESOURCE(icons);
-    QIcon icon;
-    for (const QString &size : QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs))
-        icon.addFile(QStringLiteral(":/icons/%1/maakroutello.png").arg(size));
-    QApplication::setWindowIcon(icon);
-    // On Wayland the shell takes the icon from the installed desktop entry of this name.
-    QApplication::setDesktopFileName(QStringLiteral("maakroutello"));
-
-    // The standard dialogs speak Dutch like the rest of the program.
-    QTranslator qttranslator;
-    if (qttranslator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qttranslator);
+    QTranslator translator;
+    prepareapplication(translator);
 
     // Every argument after the program is a guide file.
     QStringList guides = QCoreApplication::arguments();
     if (!guides.isEmpty())
         guides.removeFirst();
 
-    // The intro window comes first; a click hands over to the main window, run modally. When
-    // that closes for good, the intro window closes and the process ends.
-    Tmenuform intro;
-    intro.setmainwindowfactory([guides] { return ModalRun::exec(new TstarterForm(guides)); });
-    intro.showmaximised();
+    // The process ends when the intro window has closed after the main window.
+    const std::unique_ptr<Tmenuform> intro = showintro(guides);
     return app.exec();
 }

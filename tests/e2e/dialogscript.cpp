@@ -1,0 +1,102 @@
+#include "dialogscript.h"
+
+#include "userinput.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+QString describe(QWidget *window)
+{
+    if (!window)
+        return QStringLiteral("no window");
+    QString text = QStringLiteral("%1 \"%2\"").arg(
+        QString::fromLatin1(window->metaObject()->className()), window->windowTitle());
+    if (auto *box = qobject_cast<QMessageBox *>(window))
+        text += QStringLiteral(": ") + box->text();
+    return text;
+}
+
+namespace
+{
+// Closes the modal window on top, unless it is the one the command came from; the next poll
+// takes the one below.
+void closetop(const QWidget *base)
+{
+    QWidget *top = QApplication::activeModalWidget();
+    if (top == base)
+        return;
+    if (auto *dialog = qobject_cast<QDialog *>(top))
+        dialog->done(QDialog::Rejected);
+    else if (top)
+        top->hide();
+}
+} // namespace
+
+QString rundialogs(
+    const std::function<void()> &open, const QList<dialogstep> &steps, int timeoutms)
+{
+    QString problem;
+    int next = 0;
+    QPointer<QWidget> handled;
+    // The window the command is given in may be modal itself (the main window is).
+    const QPointer<QWidget> base = QApplication::activeModalWidget();
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *top = QApplication::activeModalWidget();
+        if (!problem.isEmpty()) {
+            closetop(base);
+            return;
+        }
+        if (next < steps.size() && clock.elapsed() > timeoutms) {
+            problem = QStringLiteral("waited in vain for %1; on top: %2")
+                          .arg(steps[next].what, describe(top));
+            closetop(base);
+            return;
+        }
+        // A window is answered once; it may stay up a moment after its answer.
+        if (!top || top == base || top == handled || !top->isVisible())
+            return;
+        if (next >= steps.size() || !steps[next].matches(top)) {
+            problem = QStringLiteral("%1 came instead of %2")
+                          .arg(describe(top),
+                              next < steps.size() ? steps[next].what : QStringLiteral("nothing"));
+            closetop(base);
+            return;
+        }
+        handled = top;
+        steps[next++].act(top);
+        if (QTest::currentTestFailed() && problem.isEmpty())
+            problem = QStringLiteral("the step for %1 failed").arg(steps[next - 1].what);
+    });
+    poll.start();
+    open();
+    // A window that comes after the command's last step, or a command that returned at once.
+    while (problem.isEmpty() && next < steps.size() && clock.elapsed() < timeoutms)
+        QTest::qWait(20);
+    if (problem.isEmpty() && next < steps.size())
+        problem = QStringLiteral("waited in vain for %1").arg(steps[next].what);
+    return problem;
+}
+
+dialogstep messagestep(const QString &text, const QString &answer)
+{
+    return { QStringLiteral("the message \"%1\"").arg(text),
+        [text](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            return box && box->text() == text;
+        },
+        [answer](QWidget *w) {
+            QPushButton *button = user::button(w, answer);
+            QVERIFY2(button, qPrintable(QStringLiteral("no button ") + answer));
+            user::clicklater(button);
+        } };
+}

@@ -1,0 +1,119 @@
+// Mouse events reach the windows through the window system interface, as real ones do: a
+// window that a modal one blocks takes none, and an open popup takes them first.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "userinput.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+namespace user
+{
+
+bool insight(QWidget *widget)
+{
+    if (!widget || !widget->isVisible() || !widget->window()->isVisible())
+        return false;
+    QWidget *window = widget->window();
+    const QPoint centre = widget->rect().center();
+    const QPoint inwindow = widget->mapTo(window, centre);
+    if (!window->rect().contains(inwindow))
+        return false;
+    const QScreen *screen = window->screen();
+    if (!screen || !screen->geometry().contains(widget->mapToGlobal(centre)))
+        return false;
+    // Clipped by a scroll area or covered by a sibling: another widget is hit there.
+    QWidget *hit = window->childAt(inwindow);
+    if (!hit)
+        hit = window;
+    return hit == widget || widget->isAncestorOf(hit);
+}
+
+void click(QWidget *widget)
+{
+    QVERIFY(widget);
+    clickat(widget, widget->rect().center());
+}
+
+void clickat(QWidget *widget, QPoint at)
+{
+    QVERIFY(widget);
+    const QString name = widget->objectName();
+    QTRY_VERIFY2(insight(widget), qPrintable(QStringLiteral("%1 %2 is out of sight")
+                                                 .arg(widget->metaObject()->className(), name)));
+    QTRY_VERIFY2(widget->isEnabled(), qPrintable(name + QStringLiteral(" is disabled")));
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+}
+
+void clicklater(QWidget *widget)
+{
+    QTimer::singleShot(0, widget, [target = QPointer<QWidget>(widget)] { click(target); });
+}
+
+void typeover(QWidget *edit, const QString &text)
+{
+    click(edit);
+    if (QTest::currentTestFailed())
+        return;
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, text);
+}
+
+void choose(QMenuBar *bar, QMenu *menu, QAction *entry)
+{
+    QVERIFY(bar && menu && entry);
+    QTRY_VERIFY(insight(bar));
+    const QRect title = bar->actionGeometry(menu->menuAction());
+    QVERIFY(!title.isEmpty());
+    QTest::mouseClick(bar, Qt::LeftButton, {}, title.center());
+    QTRY_VERIFY2(menu->isVisible(), qPrintable(menu->title() + QStringLiteral(" did not open")));
+    const QRect place = menu->actionGeometry(entry);
+    QVERIFY2(!place.isEmpty() && entry->isVisible(), qPrintable(entry->text()));
+    QVERIFY2(entry->isEnabled(), qPrintable(entry->text() + QStringLiteral(" is disabled")));
+    // The menu takes a release only on the entry under the mouse.
+    QTest::mouseMove(menu, place.center());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+}
+
+void chooselater(QMenuBar *bar, QMenu *menu, QAction *entry)
+{
+    QTimer::singleShot(0, bar, [=] { choose(bar, menu, entry); });
+}
+
+void chooserow(QComboBox *list, int row)
+{
+    click(list);
+    if (QTest::currentTestFailed())
+        return;
+    QAbstractItemView *rows = list->view();
+    QTRY_VERIFY(rows->isVisible());
+    QTest::keyClick(rows, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(rows, Qt::Key_Down);
+    QTest::keyClick(rows, Qt::Key_Return);
+    QTRY_VERIFY(!rows->isVisible());
+    QCOMPARE(list->currentIndex(), row);
+}
+
+QPushButton *button(QWidget *window, const QString &text)
+{
+    if (!window)
+        return nullptr;
+    for (QPushButton *b : window->findChildren<QPushButton *>())
+        if (b->text().remove(u'&') == text && b->isVisible())
+            return b;
+    return nullptr;
+}
+
+} // namespace user

@@ -87,13 +87,30 @@ QString rundialogs(
     return problem;
 }
 
+namespace
+{
+std::function<bool(QWidget *)> messagewith(const QString &text)
+{
+    return [text](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        return box && box->text() == text;
+    };
+}
+} // namespace
+
+dialogstep messagekeystep(const QString &text, int key)
+{
+    return { QStringLiteral("the message \"%1\"").arg(text), messagewith(text),
+        [key](QWidget *w) {
+            QTRY_VERIFY2(QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()),
+                "the message box does not have the keyboard");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        } };
+}
+
 dialogstep messagestep(const QString &text, const QString &answer)
 {
-    return { QStringLiteral("the message \"%1\"").arg(text),
-        [text](QWidget *w) {
-            auto *box = qobject_cast<QMessageBox *>(w);
-            return box && box->text() == text;
-        },
+    return { QStringLiteral("the message \"%1\"").arg(text), messagewith(text),
         [answer](QWidget *w) {
             QPushButton *button = user::button(w, answer);
             QVERIFY2(button, qPrintable(QStringLiteral("no button ") + answer));

@@ -26,6 +26,10 @@ QString rundialogs(const std::function<void()> &open, const QList<dialogstep> &s
 // The program's message box with exactly `text`, answered with the button `answer`.
 dialogstep messagestep(const QString &text, const QString &answer);
 
+// The same message answered from the keyboard with `key` (Return for the default button,
+// Escape for the cancelling one), sent where the focus is, which must be inside the box.
+dialogstep messagekeystep(const QString &text, int key);
+
 // A modal window of class `Dialog`.
 template <typename Dialog>
 dialogstep windowstep(const QString &what, const std::function<void(Dialog &)> &act)

@@ -324,8 +324,8 @@ void tst_endtoend::additem(TstarterForm &form, const itemplan &plan, bool subite
             QCOMPARE(box.windowTitle(),
                 subitem ? QStringLiteral("Nieuw deel item of item Statistiek")
                         : QStringLiteral("Nieuw Item"));
-            user::typeover(box.edit(), plan.caption);
-            user::clicklater(user::button(&box, QStringLiteral("OK")));
+            // The name box takes the name from the keyboard at once, and Return is "OK".
+            user::typeinto(box.edit(), plan.caption + u'\n');
         }) });
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QTreeWidgetItem *node = form.authoringtree()->currentItem();
@@ -416,13 +416,13 @@ void tst_endtoend::settitles(TstarterForm &form)
     QCOMPARE(page->listsubtitle()->text(), QStringLiteral("Kies een opdracht"));
 }
 
-// Qt's own file dialog: the whole name typed into its name field, then Return.
+// Qt's own file dialog: the whole name typed into its name field, which has the keyboard,
+// then Return.
 void tst_endtoend::filetypedialog(const QString &path, QWidget *window)
 {
     auto *name = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
-    user::typeover(name, path);
-    QTest::keyClick(name, Qt::Key_Return);
+    user::typeinto(name, path + u'\n');
 }
 
 void tst_endtoend::saveas(TstarterForm &form)
@@ -507,7 +507,7 @@ void tst_endtoend::checkpages(TstarterForm &form)
 void tst_endtoend::checkfiles(TstarterForm &form)
 {
     const QString problem = rundialogs([&] { user::click(form.makepage()->testfilesbutton()); },
-        { messagestep(QStringLiteral("Geen fouten gevonden"), QStringLiteral("OK")) });
+        { messagekeystep(QStringLiteral("Geen fouten gevonden"), Qt::Key_Return) });
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
@@ -573,10 +573,10 @@ void tst_endtoend::changeandclose(TstarterForm &form)
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(editor, QStringLiteral(" Tot ziens."));
     const QString question = QStringLiteral("Bestand gewijzigd. Bestand bewaren? ");
-    // "Annuleer" keeps the window and the change.
+    // Escape is "Annuleer": it keeps the window and the change.
     QString problem
         = rundialogs([&] { user::choose(form.menuBar(), menu->Bestand1, menu->Hoofdmenu1); },
-            { messagestep(question, QStringLiteral("Annuleer")) });
+            { messagekeystep(question, Qt::Key_Escape) });
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(form.isVisible());
     QCOMPARE(editor->toPlainText(), QStringLiteral("Klaar! Tot ziens."));

@@ -70,6 +70,24 @@ void typeover(QWidget *edit, const QString &text)
         QTest::keyClicks(edit, text);
 }
 
+void typeinto(QWidget *expected, const QString &text)
+{
+    QVERIFY(expected);
+    QTRY_VERIFY2(QApplication::focusWidget() == expected,
+        qPrintable(QStringLiteral("the keyboard is not in %1 but in %2")
+                       .arg(expected->objectName(),
+                           QApplication::focusWidget()
+                               ? QString::fromLatin1(
+                                   QApplication::focusWidget()->metaObject()->className())
+                               : QStringLiteral("no widget"))));
+    for (const QChar c : text) {
+        if (c == u'\n')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        else
+            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+    }
+}
+
 void choose(QMenuBar *bar, QMenu *menu, QAction *entry)
 {
     QVERIFY(bar && menu && entry);

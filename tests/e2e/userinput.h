@@ -26,6 +26,9 @@ void clickat(QWidget *widget, QPoint at);
 void clicklater(QWidget *widget);
 // Clicks into the edit, selects what it holds and types `text` over it.
 void typeover(QWidget *edit, const QString &text);
+// Types `text` where the keyboard focus is, once `expected` has it: what a user types
+// without first clicking anywhere. Return, Escape and the like go as keys ("\n" is Return).
+void typeinto(QWidget *expected, const QString &text);
 // Opens `menu` from the menu bar and clicks `entry`; returns once the entry's command is done.
 void choose(QMenuBar *bar, QMenu *menu, QAction *entry);
 void chooselater(QMenuBar *bar, QMenu *menu, QAction *entry);

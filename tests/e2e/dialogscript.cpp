@@ -56,9 +56,10 @@ QString rundialogs(
             closetop(base);
             return;
         }
-        if (next < steps.size() && clock.elapsed() > timeoutms) {
-            problem = QStringLiteral("waited in vain for %1; on top: %2")
-                          .arg(steps[next].what, describe(top));
+        if (clock.elapsed() > timeoutms && top && top != base) {
+            problem = next < steps.size() ? QStringLiteral("waited in vain for %1; on top: %2")
+                                                .arg(steps[next].what, describe(top))
+                                          : describe(top) + QStringLiteral(" stayed open");
             closetop(base);
             return;
         }
@@ -102,9 +103,8 @@ dialogstep messagekeystep(const QString &text, int key)
 {
     return { QStringLiteral("the message \"%1\"").arg(text), messagewith(text),
         [key](QWidget *w) {
-            QTRY_VERIFY2(QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()),
-                "the message box does not have the keyboard");
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+            QTRY_VERIFY2(w->focusWidget(), "the message box does not have the keyboard");
+            user::press(w->focusWidget(), key);
         } };
 }
 

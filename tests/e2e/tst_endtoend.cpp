@@ -102,6 +102,7 @@ private:
     void saveas(TstarterForm &form);
     void reopen(TstarterForm &form);
     void checkpages(TstarterForm &form);
+    void checkpage(TstarterForm &form, const itemplan &plan);
     void checkfiles(TstarterForm &form);
     void pack(TstarterForm &form);
     void changeandclose(TstarterForm &form);
@@ -266,7 +267,7 @@ void tst_endtoend::session(TstarterForm &form)
     // The first item was there already: its text last.
     selectnode(form, QStringLiteral("Item 1"));
     fillpage(form, m_plan.first());
-    shot(QStringLiteral("03-items"));
+    shot(QStringLiteral("03-tree"));
     const std::pair<const char *, void (tst_endtoend::*)(TstarterForm &)> parts[] = {
         { "titles", &tst_endtoend::settitles },
         { "save", &tst_endtoend::saveas },
@@ -383,8 +384,10 @@ void tst_endtoend::fillpage(TstarterForm &form, const itemplan &plan)
     // The item text: clicked into and typed.
     RichTextEdit *editor = page->itemtexteditor()->editor();
     user::click(editor->viewport());
-    QTest::keyClicks(editor, plan.text);
+    user::typeinto(editor, plan.text);
     QCOMPARE(editor->toPlainText(), plan.text);
+    if (plan.row == 1)
+        shot(QStringLiteral("03-numora"));
 }
 
 void tst_endtoend::settitles(TstarterForm &form)
@@ -417,12 +420,17 @@ void tst_endtoend::settitles(TstarterForm &form)
 }
 
 // Qt's own file dialog: the whole name typed into its name field, which has the keyboard,
-// then Return.
+// then Return; when a completion list opened over the name, the first Return closes that.
 void tst_endtoend::filetypedialog(const QString &path, QWidget *window)
 {
     auto *name = window->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(name);
-    user::typeinto(name, path + u'\n');
+    user::typeinto(name, path);
+    for (int i = 0; i < 3 && window->isVisible(); ++i) {
+        user::press(name, Qt::Key_Return);
+        QTest::qWait(50);
+    }
+    QVERIFY2(!window->isVisible(), qPrintable(QStringLiteral("Return left the file dialog open")));
 }
 
 void tst_endtoend::saveas(TstarterForm &form)
@@ -460,48 +468,65 @@ void tst_endtoend::reopen(TstarterForm &form)
     QCOMPARE(form.makepage()->listtitle()->text(), QStringLiteral("Inhoud"));
 }
 
-// Each item, clicked in the tree, shows its own kind, names, choices and text.
+// Each item, selected in the tree, shows its own kind, names, choices and text: the first one
+// clicked, the others reached with the arrow key, with the whole tree opened.
 void tst_endtoend::checkpages(TstarterForm &form)
 {
     MakePage *page = form.makepage();
-    for (const itemplan &plan : std::as_const(m_plan)) {
-        selectnode(form, plan.caption);
-        if (QTest::currentTestFailed())
-            return;
-        const QString at = plan.caption + QStringLiteral(": ");
-        QVERIFY2(page->kindbox()->currentIndex() == plan.row, qPrintable(at + "kind"));
-        for (const auto &[name, typed] : plan.files) {
-            auto *edit = page->findChild<FileNameEdit *>(name);
-            QVERIFY2(user::insight(edit->edit()), qPrintable(at + name + " out of sight"));
-            QCOMPARE(edit->text(), afterreopen(typed, m_lessons));
-        }
-        QCOMPARE(page->itemtexteditor()->editor()->toPlainText(), plan.text);
-        const auto value = [&](const char *name) {
-            return page->findChild<QSpinBox *>(name)->value();
-        };
-        const auto row = [&](const char *name) {
-            return page->findChild<QComboBox *>(name)->currentIndex();
-        };
-        if (plan.row == 1) {
-            QCOMPARE(row("ComboBox2"), 3);
-            QCOMPARE(value("LMDSpinEdit1"), 10);
-            QCOMPARE(value("LMDSpinEdit3"), 20);
-            QCOMPARE(value("LMDSpinEdit2"), 30);
-            QCOMPARE(value("LMDSpinEdit4"), 40);
-            QVERIFY(!page->findChild<QCheckBox *>("LMDCheckBox1")->isChecked());
-        } else if (plan.row == 2) {
-            QCOMPARE(row("ComboBox1"), 2);
-            // Another item's on-top choices are not this one's.
-            QCOMPARE(value("LMDSpinEdit1"), 23);
-            QVERIFY(page->findChild<QCheckBox *>("LMDCheckBox1")->isChecked());
-        } else if (plan.row == 9) {
-            QCOMPARE(value("SpinEdit1"), 7);
-            QCOMPARE(row("ComboBox3"), 4);
-            QCOMPARE(row("ComboBox5"), 1);
-        }
+    QTreeWidget *tree = form.authoringtree();
+    user::click(page->findChild<QPushButton *>("Button5"));
+    selectnode(form, m_plan.first().caption);
+    QStringList seen;
+    while (!QTest::currentTestFailed()) {
+        QTreeWidgetItem *node = tree->currentItem();
+        QVERIFY(node && node->isSelected());
+        const QString caption = node->text(0);
+        const auto plan = std::find_if(m_plan.cbegin(), m_plan.cend(),
+            [&](const itemplan &p) { return p.caption == caption; });
+        QVERIFY2(plan != m_plan.cend(), qPrintable(caption));
+        seen << caption;
+        checkpage(form, *plan);
+        if (seen.size() == m_plan.size())
+            break;
+        user::press(tree, Qt::Key_Down);
+        QTRY_VERIFY(tree->currentItem() != node);
     }
-    // Looking is no change.
+    QCOMPARE(seen.size(), m_plan.size());
     shot(QStringLiteral("06-reopened"));
+}
+
+void tst_endtoend::checkpage(TstarterForm &form, const itemplan &plan)
+{
+    MakePage *page = form.makepage();
+    const QString at = plan.caption + QStringLiteral(": ");
+    QVERIFY2(page->kindbox()->currentIndex() == plan.row, qPrintable(at + "kind"));
+    for (const auto &[name, typed] : plan.files) {
+        auto *edit = page->findChild<FileNameEdit *>(name);
+        QVERIFY2(user::insight(edit->edit()), qPrintable(at + name + " out of sight"));
+        QCOMPARE(edit->text(), afterreopen(typed, m_lessons));
+    }
+    QCOMPARE(page->itemtexteditor()->editor()->toPlainText(), plan.text);
+    const auto value = [&](const char *name) { return page->findChild<QSpinBox *>(name)->value(); };
+    const auto row = [&](const char *name) {
+        return page->findChild<QComboBox *>(name)->currentIndex();
+    };
+    if (plan.row == 1) {
+        QCOMPARE(row("ComboBox2"), 3);
+        QCOMPARE(value("LMDSpinEdit1"), 10);
+        QCOMPARE(value("LMDSpinEdit3"), 20);
+        QCOMPARE(value("LMDSpinEdit2"), 30);
+        QCOMPARE(value("LMDSpinEdit4"), 40);
+        QVERIFY(!page->findChild<QCheckBox *>("LMDCheckBox1")->isChecked());
+    } else if (plan.row == 2) {
+        QCOMPARE(row("ComboBox1"), 2);
+        // Another item's on-top choices are not this one's.
+        QCOMPARE(value("LMDSpinEdit1"), 23);
+        QVERIFY(page->findChild<QCheckBox *>("LMDCheckBox1")->isChecked());
+    } else if (plan.row == 9) {
+        QCOMPARE(value("SpinEdit1"), 7);
+        QCOMPARE(row("ComboBox3"), 4);
+        QCOMPARE(row("ComboBox5"), 1);
+    }
 }
 
 void tst_endtoend::checkfiles(TstarterForm &form)
@@ -570,8 +595,8 @@ void tst_endtoend::changeandclose(TstarterForm &form)
     selectnode(form, QStringLiteral("Einde"));
     RichTextEdit *editor = form.makepage()->itemtexteditor()->editor();
     user::click(editor->viewport());
-    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(editor, QStringLiteral(" Tot ziens."));
+    user::press(editor, Qt::Key_End, Qt::ControlModifier);
+    user::typeinto(editor, QStringLiteral(" Tot ziens."));
     const QString question = QStringLiteral("Bestand gewijzigd. Bestand bewaren? ");
     // Escape is "Annuleer": it keeps the window and the change.
     QString problem

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace user
 {
@@ -58,34 +59,72 @@ void clicklater(QWidget *widget)
     QTimer::singleShot(0, widget, [target = QPointer<QWidget>(widget)] { click(target); });
 }
 
+namespace
+{
+// The window's own keyboard focus, which its keys go to while it is the active window. (Which
+// window is active is the window manager's business; this server has none.)
+bool hasfocus(QWidget *expected)
+{
+    QWidget *focus = expected->window()->focusWidget();
+    return focus && (focus == expected || expected->isAncestorOf(focus));
+}
+
+void awaitfocus(QWidget *expected)
+{
+    QVERIFY(expected);
+    const auto where = [expected] {
+        const QWidget *focus = expected->window()->focusWidget();
+        return focus ? QString::fromLatin1(focus->metaObject()->className()) + u' '
+                + focus->objectName()
+                     : QStringLiteral("no widget");
+    };
+    QTRY_VERIFY2(hasfocus(expected),
+        qPrintable(QStringLiteral("the keyboard is not in %1 but in %2")
+                       .arg(expected->objectName(), where())));
+}
+
+// A key as the window system gives it to the window: to an open popup first (a completion
+// list, say), else to the window's focus widget.
+void windowkey(QWidget *expected, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(expected->window()->windowHandle(), key, modifiers);
+}
+} // namespace
+
 void typeover(QWidget *edit, const QString &text)
 {
     click(edit);
     if (QTest::currentTestFailed())
         return;
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    awaitfocus(edit);
+    if (QTest::currentTestFailed())
+        return;
+    windowkey(edit, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
+        windowkey(edit, Qt::Key_Delete);
     else
-        QTest::keyClicks(edit, text);
+        typeinto(edit, text);
 }
 
 void typeinto(QWidget *expected, const QString &text)
 {
-    QVERIFY(expected);
-    QTRY_VERIFY2(QApplication::focusWidget() == expected,
-        qPrintable(QStringLiteral("the keyboard is not in %1 but in %2")
-                       .arg(expected->objectName(),
-                           QApplication::focusWidget()
-                               ? QString::fromLatin1(
-                                   QApplication::focusWidget()->metaObject()->className())
-                               : QStringLiteral("no widget"))));
+    awaitfocus(expected);
+    if (QTest::currentTestFailed())
+        return;
+    QWindow *window = expected->window()->windowHandle();
     for (const QChar c : text) {
         if (c == u'\n')
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(window, Qt::Key_Return);
         else
-            QTest::keyClicks(QApplication::focusWidget(), QString(c));
+            QTest::sendKeyEvent(QTest::Click, window, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+void press(QWidget *expected, int key, Qt::KeyboardModifiers modifiers)
+{
+    awaitfocus(expected);
+    if (!QTest::currentTestFailed())
+        windowkey(expected, Qt::Key(key), modifiers);
 }
 
 void choose(QMenuBar *bar, QMenu *menu, QAction *entry)
@@ -116,10 +155,12 @@ void chooserow(QComboBox *list, int row)
         return;
     QAbstractItemView *rows = list->view();
     QTRY_VERIFY(rows->isVisible());
-    QTest::keyClick(rows, Qt::Key_Home);
+    // The open list holds the keyboard.
+    QWindow *window = list->window()->windowHandle();
+    QTest::keyClick(window, Qt::Key_Home);
     for (int i = 0; i < row; ++i)
-        QTest::keyClick(rows, Qt::Key_Down);
-    QTest::keyClick(rows, Qt::Key_Return);
+        QTest::keyClick(window, Qt::Key_Down);
+    QTest::keyClick(window, Qt::Key_Return);
     QTRY_VERIFY(!rows->isVisible());
     QCOMPARE(list->currentIndex(), row);
 }

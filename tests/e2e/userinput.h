@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <Qt>
 #include <QString>
 
 class QAction;
@@ -24,11 +25,14 @@ void clickat(QWidget *widget, QPoint at);
 // The same click, once the running handler has returned: for a click that opens a modal
 // window, which must not run inside the handler that drives the window before it.
 void clicklater(QWidget *widget);
-// Clicks into the edit, selects what it holds and types `text` over it.
+// Clicks into the edit, selects what it holds and types `text` over it. Keys go to the window
+// as the window system sends them: to the widget that has the window's focus.
 void typeover(QWidget *edit, const QString &text);
-// Types `text` where the keyboard focus is, once `expected` has it: what a user types
-// without first clicking anywhere. Return, Escape and the like go as keys ("\n" is Return).
+// Types `text` where the window's keyboard focus is, once `expected` has it: what a user
+// types without first clicking anywhere. Return, Escape and the like go as keys ("\n" is Return).
 void typeinto(QWidget *expected, const QString &text);
+// Presses `key` where the window's keyboard focus is, once `expected` has it.
+void press(QWidget *expected, int key, Qt::KeyboardModifiers modifiers = {});
 // Opens `menu` from the menu bar and clicks `entry`; returns once the entry's command is done.
 void choose(QMenuBar *bar, QMenu *menu, QAction *entry);
 void chooselater(QMenuBar *bar, QMenu *menu, QAction *entry);

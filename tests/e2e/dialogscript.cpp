@@ -43,7 +43,9 @@ QString rundialogs(
 {
     QString problem;
     int next = 0;
-    QPointer<QWidget> handled;
+    // Windows answered already; one may stay up a moment after its answer, or show again
+    // when one it opened has closed.
+    QList<QPointer<QWidget>> handled;
     // The window the command is given in may be modal itself (the main window is).
     const QPointer<QWidget> base = QApplication::activeModalWidget();
     QElapsedTimer clock;
@@ -63,8 +65,7 @@ QString rundialogs(
             closetop(base);
             return;
         }
-        // A window is answered once; it may stay up a moment after its answer.
-        if (!top || top == base || top == handled || !top->isVisible())
+        if (!top || top == base || handled.contains(top) || !top->isVisible())
             return;
         if (next >= steps.size() || !steps[next].matches(top)) {
             problem = QStringLiteral("%1 came instead of %2")
@@ -73,7 +74,7 @@ QString rundialogs(
             closetop(base);
             return;
         }
-        handled = top;
+        handled.append(top);
         steps[next++].act(top);
         if (QTest::currentTestFailed() && problem.isEmpty())
             problem = QStringLiteral("the step for %1 failed").arg(steps[next - 1].what);

@@ -150,11 +150,14 @@ void chooselater(QMenuBar *bar, QMenu *menu, QAction *entry)
 
 void chooserow(QComboBox *list, int row)
 {
-    click(list);
-    if (QTest::currentTestFailed())
-        return;
     QAbstractItemView *rows = list->view();
-    QTRY_VERIFY(rows->isVisible());
+    // A slow machine may take the click's release for a choice in the list that the press
+    // opened, which closes it again (with the row it showed): then the list is clicked again.
+    for (int i = 0; i < 3 && !rows->isVisible() && !QTest::currentTestFailed(); ++i) {
+        click(list);
+        QTest::qWaitFor([rows] { return rows->isVisible(); }, 2000);
+    }
+    QVERIFY2(rows->isVisible(), qPrintable(list->objectName() + QStringLiteral(" did not open")));
     // The open list holds the keyboard.
     QWindow *window = list->window()->windowHandle();
     QTest::keyClick(window, Qt::Key_Home);

@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+void usenoscreen()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
 std::unique_ptr<tstartplanning> emptyguide(double datevalue)
 {
     auto doc = std::make_unique<tstartplanning>(301, 105);

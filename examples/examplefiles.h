@@ -11,6 +11,9 @@
 
 #include <memory>
 
+// The generators draw and lay out text without a screen, the same way wherever they run.
+void usenoscreen();
+
 // A new guide whose root has no children yet; `datevalue` is fixed so the output repeats.
 std::unique_ptr<tstartplanning> emptyguide(double datevalue);
 

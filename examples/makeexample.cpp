@@ -45,6 +45,7 @@ QByteArray sunjpeg(int size)
 
 int main(int argc, char **argv)
 {
+    usenoscreen();
     QGuiApplication app(argc, argv);
     if (argc != 2)
         return 2;

@@ -71,6 +71,7 @@ QByteArray jpeg(const QImage &image)
 
 int main(int argc, char **argv)
 {
+    usenoscreen();
     QGuiApplication app(argc, argv);
     if (argc != 2)
         return 2;

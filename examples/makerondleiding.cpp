@@ -54,12 +54,12 @@ void setlook(tstartplanning &doc, const QColor &header)
     doc.saverelative = true;
     // Items copy the layout as they are made, so it is set first.
     doc.treewidth = 250;
-    doc.leftmargin = 24;
+    doc.leftmargin = 30;
     doc.topmargin = 16;
     doc.bottommargin = 16;
-    doc.gapwidth = 24;
+    doc.gapwidth = 30;
     doc.texttop = 16;
-    doc.textwidth = 440;
+    doc.textwidth = 460;
 }
 
 QByteArray jpeg(const QImage &image)
@@ -92,7 +92,7 @@ int main(int argc, char **argv)
     rondleiding::addtouritems(*tour);
 
     auto puzzles = emptyguide(datevalue);
-    setlook(*puzzles, rondleiding::headercolour());
+    setlook(*puzzles, QColor(0xDC, 0xF0, 0xD4));
     puzzles->titletext1 = QStringLiteral("Puzzels en uitdagingen");
     puzzles->titletext2 = QStringLiteral("voor wie alles af heeft");
     puzzles->titletext3 = QStringLiteral("Wiskunde in klas 1");

@@ -6,10 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 
-void usenoscreen()
+int rungenerator(int argc, char **argv, bool (*write)(const QDir &folder))
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    QDir().mkpath(folder.path());
+    return write(folder) ? 0 : 1;
 }
 
 std::unique_ptr<tstartplanning> emptyguide(double datevalue)

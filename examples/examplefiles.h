@@ -6,13 +6,15 @@
 #include "model/tstartplanning.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QImage>
 #include <QString>
 
 #include <memory>
 
-// The generators draw and lay out text without a screen, the same way wherever they run.
-void usenoscreen();
+// A generator's main: checks that the one argument names the folder, makes it, and fills it
+// with `write`. Pictures and text are drawn without a screen, the same way wherever it runs.
+int rungenerator(int argc, char **argv, bool (*write)(const QDir &folder));
 
 // A new guide whose root has no children yet; `datevalue` is fixed so the output repeats.
 std::unique_ptr<tstartplanning> emptyguide(double datevalue);

@@ -31,8 +31,17 @@ public:
 
     // Shorthands: a paragraph of one run.
     itemtextbuilder &headingline(const QString &text) { return paragraph().run(text, heading); }
-    itemtextbuilder &subheadingline(const QString &text) { return paragraph().run(text, subheading); }
+    itemtextbuilder &subheadingline(const QString &text)
+    {
+        return paragraph().run(text, subheading);
+    }
     itemtextbuilder &line(const QString &text) { return paragraph().run(text); }
+    // A paragraph with one word or phrase in the keywords style.
+    itemtextbuilder &keywordline(
+        const QString &before, const QString &keyword, const QString &after)
+    {
+        return paragraph().run(before).run(keyword, keywords).run(after);
+    }
 
     // One bulleted paragraph per line.
     itemtextbuilder &bullets(const QStringList &lines);

@@ -4,8 +4,6 @@
 #include "examplefiles.h"
 #include "model/itemkind.h"
 
-#include <QDir>
-#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
@@ -41,17 +39,8 @@ QByteArray sunjpeg(int size)
     return picturefile(image, "JPG", 80);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+bool writeexample(const QDir &dir)
 {
-    usenoscreen();
-    QGuiApplication app(argc, argv);
-    if (argc != 2)
-        return 2;
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(dir.path());
-
     const double datevalue = 46369.0; // 13 December 2026
     auto guide = emptyguide(datevalue);
     tstartplanning &doc = *guide;
@@ -88,7 +77,7 @@ int main(int argc, char **argv)
         QStringLiteral("bestanden\\uitleg.txt");
     add(next, next.root, "Terug", kindend, "Terug naar de eerste routello.");
 
-    bool ok = saveguide(doc, dir.filePath(QStringLiteral("begin.rto")))
+    return saveguide(doc, dir.filePath(QStringLiteral("begin.rto")))
         && saveguide(next, dir.filePath(QStringLiteral("vervolg.rto")))
         && writefile(dir.filePath(QStringLiteral("bestanden/uitleg.txt")),
                      "Een grafiek laat zien hoe twee grootheden samenhangen.\n")
@@ -97,5 +86,11 @@ int main(int argc, char **argv)
         && writefile(dir.filePath(QStringLiteral("bestanden/parabool.rtf")),
                      rtf("Waar ligt de top van de parabool?"))
         && writefile(dir.filePath(QStringLiteral("plaatjes/zon.jpg")), sunjpeg(160));
-    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return rungenerator(argc, argv, writeexample);
 }

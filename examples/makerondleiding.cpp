@@ -8,10 +8,8 @@
 #include "rondleidingitems.h"
 #include "rondleidingpictures.h"
 
-#include <QDir>
-#include <QGuiApplication>
-
-namespace {
+namespace
+{
 
 // Colours as guides store them: 0x00BBGGRR.
 constexpr qint32 rgb(int r, int g, int b)
@@ -49,8 +47,8 @@ void setlook(tstartplanning &doc, const QColor &header)
     doc.minutehandcolour = rgb(0x2A, 0xA1, 0x98);
     doc.secondhandcolour = rgb(0xD9, 0x4A, 0x38);
     doc.showclock = true;
-    doc.backgroundjpeg = std::make_unique<tjpegplaatje>(
-        picturefile(rondleiding::backgroundpicture(), "JPG", 75));
+    doc.backgroundjpeg
+        = std::make_unique<tjpegplaatje>(picturefile(rondleiding::backgroundpicture(), "JPG", 75));
     doc.saverelative = true;
     // Items copy the layout as they are made, so it is set first.
     doc.treewidth = 250;
@@ -67,16 +65,8 @@ QByteArray jpeg(const QImage &image)
     return picturefile(image, "JPG", 85);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+bool writetour(const QDir &dir)
 {
-    usenoscreen();
-    QGuiApplication app(argc, argv);
-    if (argc != 2)
-        return 2;
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(dir.path());
     const double datevalue = 46370.0; // 14 December 2026
 
     auto tour = emptyguide(datevalue);
@@ -98,11 +88,18 @@ int main(int argc, char **argv)
     puzzles->titletext3 = QStringLiteral("Wiskunde in klas 1");
     puzzles->listtitle = QStringLiteral("Puzzels");
     puzzles->listsubtitle = QStringLiteral("Dubbelklik om te beginnen");
-    puzzles->rightjpeg = std::make_unique<tjpegplaatje>(jpeg(rondleiding::tangrampicture().scaled(113, 113)));
+    puzzles->rightjpeg
+        = std::make_unique<tjpegplaatje>(jpeg(rondleiding::tangrampicture().scaled(113, 113)));
     rondleiding::addpuzzleitems(*puzzles);
 
-    const bool ok = saveguide(*tour, dir.filePath(QStringLiteral("start.rto")))
+    return saveguide(*tour, dir.filePath(QStringLiteral("start.rto")))
         && saveguide(*puzzles, dir.filePath(QStringLiteral("puzzels.rto")))
         && rondleiding::writetourfiles(dir);
-    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return rungenerator(argc, argv, writetour);
 }

@@ -7,9 +7,11 @@
 #include <initializer_list>
 #include <utility>
 
-namespace rondleiding {
+namespace rondleiding
+{
 
-namespace {
+namespace
+{
 
 // The sibling programs' own formats lie outside the program; these are readable stand-ins.
 const std::pair<const char *, const char *> documents[] = {
@@ -42,9 +44,14 @@ const std::pair<const char *, const char *> documents[] = {
 
 // Each stand-in program is a line that hands its name to the shared one.
 const std::pair<const char *, const char *> programs[] = {
-    { "numora", "Numora" }, { "curvix", "Curvix" }, { "breinix", "Breinix" },
-    { "lectoro", "Lectoro" }, { "atlaro", "Atlaro" }, { "notaro", "Notaro" },
-    { "tutorix", "Tutorix" }, { "tekenbord", "Tekenbord" },
+    { "numora", "Numora" },
+    { "curvix", "Curvix" },
+    { "breinix", "Breinix" },
+    { "lectoro", "Lectoro" },
+    { "atlaro", "Atlaro" },
+    { "notaro", "Notaro" },
+    { "tutorix", "Tutorix" },
+    { "tekenbord", "Tekenbord" },
 };
 
 const char standin[] = R"(#!/bin/sh
@@ -66,7 +73,8 @@ fi
 const char settingsfile[]
     = "[ROUTELLO]\r\nGC=programmas\\curvix\r\nNUMORA=programmas\\numora\r\n"
       "MINDMAP=programmas\\breinix\r\nKAART=programmas\\atlaro\r\nVRAGEN=programmas\\lectoro\r\n"
-      "MENUROUTELLO=1\r\nBEWAARRELATIEF=1\r\nRVF=programmas\\notaro\r\nTUTORIX=programmas\\tutorix\r\n";
+      "MENUROUTELLO=1\r\nBEWAARRELATIEF=1\r\nRVF=programmas\\notaro\r\nTUTORIX="
+      "programmas\\tutorix\r\n";
 
 QByteArray program(const char *name)
 {
@@ -80,11 +88,12 @@ QByteArray worksheet()
     text.headingline(QStringLiteral("Werkblad breuken"))
         .line(QStringLiteral("Naam: ............................   Klas: ......"))
         .subheadingline(QStringLiteral("Opgaven"));
-    for (const QString &exercise : { QStringLiteral("1. Kleur 3/4 van een rechthoek van 4 bij 2 hokjes."),
-             QStringLiteral("2. Schrijf 0,2 als breuk."), QStringLiteral("3. Hoeveel is 1/2 + 1/3?"),
-             QStringLiteral("4. Welke breuk is groter: 5/8 of 2/3?"),
-             QStringLiteral("5. Maak 6/8 zo eenvoudig mogelijk."),
-             QStringLiteral("6. Hoeveel procent is 3/5?") })
+    for (const QString &exercise :
+        { QStringLiteral("1. Kleur 3/4 van een rechthoek van 4 bij 2 hokjes."),
+            QStringLiteral("2. Schrijf 0,2 als breuk."), QStringLiteral("3. Hoeveel is 1/2 + 1/3?"),
+            QStringLiteral("4. Welke breuk is groter: 5/8 of 2/3?"),
+            QStringLiteral("5. Maak 6/8 zo eenvoudig mogelijk."),
+            QStringLiteral("6. Hoeveel procent is 3/5?") })
         text.line(exercise);
     return text.rtf();
 }
@@ -114,11 +123,13 @@ bool writetourfiles(const QDir &dir)
     write("bestanden/werkblad-breuken.rtf", worksheet());
     write("bestanden/lengtes-opdracht.rtf",
         ontoptext(format::rtf,
-            { QStringLiteral("1. Kies Staafdiagram."), QStringLiteral("2. Zet de leerlingen op volgorde."),
+            { QStringLiteral("1. Kies Staafdiagram."),
+                QStringLiteral("2. Zet de leerlingen op volgorde."),
                 QStringLiteral("3. Wie is het langst?") }));
     write("bestanden/lijnen-opdracht.rvf",
         ontoptext(format::rvf,
-            { QStringLiteral("Maak de lijn steiler."), QStringLiteral("Laat de lijn door (0,3) gaan.") }));
+            { QStringLiteral("Maak de lijn steiler."),
+                QStringLiteral("Laat de lijn door (0,3) gaan.") }));
     write("bestanden/figuren-opdracht.rvf",
         ontoptext(format::rvf, { QStringLiteral("Geef elke tak een eigen kleur.") }));
     write("bestanden/provincies-opdracht.rtf",

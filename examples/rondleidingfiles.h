@@ -6,7 +6,8 @@
 
 #include <QDir>
 
-namespace rondleiding {
+namespace rondleiding
+{
 
 bool writetourfiles(const QDir &dir);
 

@@ -6,9 +6,11 @@
 
 #include "model/itemkind.h"
 
-namespace rondleiding {
+namespace rondleiding
+{
 
-namespace {
+namespace
+{
 
 const QString wikipedia = QStringLiteral("https://nl.wikipedia.org/wiki/Breuk_(wiskunde)");
 
@@ -40,10 +42,9 @@ void addwelcome(tstartplanning &doc)
         .bullets({ QStringLiteral("Lees eerst de uitleg bij de opdracht."),
             QStringLiteral("Dubbelklik op de opdracht: het programma start vanzelf."),
             QStringLiteral("Maak de opdracht af en kom dan terug naar deze lijst.") })
-        .paragraph()
-        .run(QStringLiteral("Woorden in deze kleur zijn "))
-        .run(QStringLiteral("belangrijke begrippen"), itemtextbuilder::keywords)
-        .run(QStringLiteral(". Die moet je kennen voor de toets."));
+        .keywordline(QStringLiteral("Woorden in deze kleur zijn "),
+            QStringLiteral("belangrijke begrippen"),
+            QStringLiteral(". Die moet je kennen voor de toets."));
     add(doc, doc.root, QStringLiteral("Welkom"), kindnone, text);
 }
 
@@ -51,21 +52,20 @@ void addfractions(tstartplanning &doc)
 {
     itemtextbuilder text;
     text.headingline(QStringLiteral("Wat is een breuk?"))
-        .paragraph()
-        .run(QStringLiteral("Een "))
-        .run(QStringLiteral("breuk"), itemtextbuilder::keywords)
-        .run(QStringLiteral(" is een deel van een geheel. Van deze taart zijn drie van de acht "
-                            "stukken oranje: dat is "))
+        .keywordline(QStringLiteral("Een "), QStringLiteral("breuk"),
+            QStringLiteral(" is een deel van een geheel. Van deze taart zijn drie van de acht "
+                           "stukken oranje: dat is "))
         .run(QStringLiteral("3/8"), itemtextbuilder::keywords)
         .run(QStringLiteral(" van de taart."))
         .paragraph(true)
         .picture(piepicture())
         .subheadingline(QStringLiteral("Breuken, kommagetallen en procenten"))
-        .table({ { QStringLiteral("Breuk"), QStringLiteral("Kommagetal"), QStringLiteral("Procent") },
-            { QStringLiteral("1/2"), QStringLiteral("0,5"), QStringLiteral("50%") },
-            { QStringLiteral("1/4"), QStringLiteral("0,25"), QStringLiteral("25%") },
-            { QStringLiteral("3/8"), QStringLiteral("0,375"), QStringLiteral("37,5%") },
-            { QStringLiteral("3/4"), QStringLiteral("0,75"), QStringLiteral("75%") } })
+        .table(
+            { { QStringLiteral("Breuk"), QStringLiteral("Kommagetal"), QStringLiteral("Procent") },
+                { QStringLiteral("1/2"), QStringLiteral("0,5"), QStringLiteral("50%") },
+                { QStringLiteral("1/4"), QStringLiteral("0,25"), QStringLiteral("25%") },
+                { QStringLiteral("3/8"), QStringLiteral("0,375"), QStringLiteral("37,5%") },
+                { QStringLiteral("3/4"), QStringLiteral("0,75"), QStringLiteral("75%") } })
         .paragraph()
         .run(QStringLiteral("Meer lezen? Kijk bij "))
         .link(QStringLiteral("Breuk op Wikipedia"), wikipedia)
@@ -74,36 +74,33 @@ void addfractions(tstartplanning &doc)
 
     itemtextbuilder practise;
     practise.subheadingline(QStringLiteral("Oefenen met Lectoro"))
-        .line(QStringLiteral("Je krijgt twintig vragen over breuken. Bij elke fout zie je de uitleg."))
+        .line(QStringLiteral(
+            "Je krijgt twintig vragen over breuken. Bij elke fout zie je de uitleg."))
         .line(QStringLiteral("Lukt het niet? Vraag het je buurman of de docent."));
     add(doc, fractions, QStringLiteral("Breuken oefenen"), kindlectoro, practise)->lectorodocument
         = QStringLiteral("bestanden\\breuken.vrg");
 
     itemtextbuilder worksheet;
     worksheet.subheadingline(QStringLiteral("Werkblad"))
-        .paragraph()
-        .run(QStringLiteral("Het werkblad opent in je tekstverwerker. Print het en maak "))
-        .run(QStringLiteral("opgave 1 tot en met 6"), itemtextbuilder::keywords)
-        .run(QStringLiteral(". Lever het in bij de docent."));
+        .keywordline(QStringLiteral("Het werkblad opent in je tekstverwerker. Print het en maak "),
+            QStringLiteral("opgave 1 tot en met 6"),
+            QStringLiteral(". Lever het in bij de docent."));
     add(doc, fractions, QStringLiteral("Werkblad breuken"), kindassociation, worksheet)
-        ->associationfile = QStringLiteral("bestanden\\werkblad-breuken.rtf");
+        ->associationfile
+        = QStringLiteral("bestanden\\werkblad-breuken.rtf");
 }
 
 void addgeometry(tstartplanning &doc)
 {
     itemtextbuilder text;
     text.headingline(QStringLiteral("Hoeken en driehoeken"))
-        .paragraph()
-        .run(QStringLiteral("In een "))
-        .run(QStringLiteral("rechthoekige driehoek"), itemtextbuilder::keywords)
-        .run(QStringLiteral(" is één hoek precies 90 graden. De andere twee hoeken zijn samen "
-                            "ook 90 graden."))
+        .keywordline(QStringLiteral("In een "), QStringLiteral("rechthoekige driehoek"),
+            QStringLiteral(" is één hoek precies 90 graden. De andere twee hoeken zijn samen "
+                           "ook 90 graden."))
         .paragraph(true)
         .picture(trianglepicture())
-        .paragraph()
-        .run(QStringLiteral("Het hokje in de hoek betekent: hier zit een "))
-        .run(QStringLiteral("rechte hoek"), itemtextbuilder::keywords)
-        .run(QStringLiteral("."));
+        .keywordline(QStringLiteral("Het hokje in de hoek betekent: hier zit een "),
+            QStringLiteral("rechte hoek"), QStringLiteral("."));
     tstarter *geometry = add(doc, doc.root, QStringLiteral("Meetkunde"), kindnone, text);
 
     itemtextbuilder angles;
@@ -117,7 +114,8 @@ void addgeometry(tstartplanning &doc)
     drawing.subheadingline(QStringLiteral("Tekenen op het tekenbord"))
         .line(QStringLiteral("Teken drie driehoeken: een scherphoekige, een rechthoekige en een "
                              "stomphoekige. Meet daarna alle hoeken met je geodriehoek."));
-    tstarter *board = add(doc, geometry, QStringLiteral("Driehoeken tekenen"), kindextraprogram, drawing);
+    tstarter *board
+        = add(doc, geometry, QStringLiteral("Driehoeken tekenen"), kindextraprogram, drawing);
     board->extraprogram = QStringLiteral("programmas\\tekenbord");
     board->extradocument = QStringLiteral("bestanden\\driehoeken.tkb");
 
@@ -138,15 +136,16 @@ void addgraphs(tstartplanning &doc)
     text.headingline(QStringLiteral("Tellen, meten en tekenen"))
         .line(QStringLiteral("Met getallen uit je eigen klas en uit heel Nederland maak je "
                              "tabellen en grafieken."));
-    tstarter *graphs = add(doc, doc.root, QStringLiteral("Grafieken en statistiek"), kindnone, text);
+    tstarter *graphs
+        = add(doc, doc.root, QStringLiteral("Grafieken en statistiek"), kindnone, text);
 
     itemtextbuilder lengths;
     lengths.subheadingline(QStringLiteral("Staafdiagram in Numora"))
-        .paragraph()
-        .run(QStringLiteral("Numora opent met de lengtes van klas 1B. Maak een "))
-        .run(QStringLiteral("staafdiagram"), itemtextbuilder::keywords)
-        .run(QStringLiteral(" en zoek de langste en de kortste leerling."));
-    tstarter *numora = add(doc, graphs, QStringLiteral("Hoe lang is onze klas?"), kindnumora, lengths);
+        .keywordline(QStringLiteral("Numora opent met de lengtes van klas 1B. Maak een "),
+            QStringLiteral("staafdiagram"),
+            QStringLiteral(" en zoek de langste en de kortste leerling."));
+    tstarter *numora
+        = add(doc, graphs, QStringLiteral("Hoe lang is onze klas?"), kindnumora, lengths);
     numora->numorasection = 210; // "Staafdiagram"
     numora->numoradocument = QStringLiteral("bestanden\\lengtes.nmr");
     numora->numoraini = QStringLiteral("bestanden\\numora-klas1.ini");
@@ -156,10 +155,9 @@ void addgraphs(tstartplanning &doc)
 
     itemtextbuilder lines;
     lines.subheadingline(QStringLiteral("Lijnen in Curvix"))
-        .paragraph()
-        .run(QStringLiteral("Curvix tekent de lijn "))
-        .run(QStringLiteral("y = 2x + 1"), itemtextbuilder::keywords)
-        .run(QStringLiteral(". Verander de getallen in de formule en kijk wat er met de lijn gebeurt."));
+        .keywordline(QStringLiteral("Curvix tekent de lijn "), QStringLiteral("y = 2x + 1"),
+            QStringLiteral(
+                ". Verander de getallen in de formule en kijk wat er met de lijn gebeurt."));
     tstarter *curvix = add(doc, graphs, QStringLiteral("Lijnen en formules"), kindcurvix, lines);
     curvix->curvixsection = 1003; // "Lineaire functies"
     curvix->curvixdocument = QStringLiteral("bestanden\\lijnen.cvx");
@@ -170,9 +168,11 @@ void addgraphs(tstartplanning &doc)
 
     itemtextbuilder provinces;
     provinces.subheadingline(QStringLiteral("Kaart in Atlaro"))
-        .line(QStringLiteral("Atlaro laat een kaart en een tabel van Nederland zien. Welke provincie "
-                             "heeft de meeste inwoners? Rond de getallen af op duizendtallen."));
-    tstarter *atlaro = add(doc, graphs, QStringLiteral("Inwoners per provincie"), kindatlaro, provinces);
+        .line(
+            QStringLiteral("Atlaro laat een kaart en een tabel van Nederland zien. Welke provincie "
+                           "heeft de meeste inwoners? Rond de getallen af op duizendtallen."));
+    tstarter *atlaro
+        = add(doc, graphs, QStringLiteral("Inwoners per provincie"), kindatlaro, provinces);
     atlaro->atlarodocument = QStringLiteral("bestanden\\provincies.atl");
     atlaro->atlaroontop = QStringLiteral("bestanden\\provincies-opdracht.rtf");
     atlaro->atlaronumber = 3;
@@ -198,7 +198,8 @@ void addtouritems(tstartplanning &doc)
         = QStringLiteral("puzzels.rto");
 
     itemtextbuilder stop;
-    stop.line(QStringLiteral("Dubbelklik hier als je klaar bent voor vandaag. Tot de volgende les!"));
+    stop.line(
+        QStringLiteral("Dubbelklik hier als je klaar bent voor vandaag. Tot de volgende les!"));
     add(doc, doc.root, QStringLiteral("Stoppen"), kindend, stop);
 }
 
@@ -206,17 +207,16 @@ void addpuzzleitems(tstartplanning &doc)
 {
     itemtextbuilder tangram;
     tangram.headingline(QStringLiteral("Zeven stukken, één vierkant"))
-        .line(QStringLiteral("Een tangram bestaat uit zeven stukken. Leg met alle zeven stukken een "
-                             "vierkant. Kun je ook een kat of een huis leggen?"));
+        .line(
+            QStringLiteral("Een tangram bestaat uit zeven stukken. Leg met alle zeven stukken een "
+                           "vierkant. Kun je ook een kat of een huis leggen?"));
     add(doc, doc.root, QStringLiteral("Tangram"), kindmedia, tangram)->mediafile
         = QStringLiteral("plaatjes\\tangram.png");
 
     itemtextbuilder quiz;
     quiz.headingline(QStringLiteral("Voor echte rekenaars"))
-        .paragraph()
-        .run(QStringLiteral("Tien lastige vragen. Tip: maak de breuken eerst "))
-        .run(QStringLiteral("gelijknamig"), itemtextbuilder::keywords)
-        .run(QStringLiteral("."));
+        .keywordline(QStringLiteral("Tien lastige vragen. Tip: maak de breuken eerst "),
+            QStringLiteral("gelijknamig"), QStringLiteral("."));
     add(doc, doc.root, QStringLiteral("Breukenpuzzel"), kindlectoro, quiz)->lectorodocument
         = QStringLiteral("bestanden\\breukenpuzzel.vrg");
 

@@ -5,7 +5,8 @@
 
 class tstartplanning;
 
-namespace rondleiding {
+namespace rondleiding
+{
 
 void addtouritems(tstartplanning &doc);
 void addpuzzleitems(tstartplanning &doc);

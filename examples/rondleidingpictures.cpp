@@ -5,9 +5,11 @@
 #include <QPainterPath>
 #include <QtMath>
 
-namespace rondleiding {
+namespace rondleiding
+{
 
-namespace {
+namespace
+{
 
 const QColor banner(0xE3, 0xF1, 0xFB);
 const QColor gridline(0xCB, 0xE2, 0xF4);
@@ -19,7 +21,8 @@ const QColor yellow(0xFF, 0xD5, 0x4F);
 const QColor purple(0x8E, 0x6B, 0xBF);
 const QColor teal(0x2A, 0xA1, 0x98);
 
-QImage canvas(int width, int height, const QColor &fill, QImage::Format format = QImage::Format_RGB32)
+QImage canvas(
+    int width, int height, const QColor &fill, QImage::Format format = QImage::Format_RGB32)
 {
     QImage image(width, height, format);
     image.fill(fill);
@@ -78,7 +81,8 @@ QImage leftpicture()
     const qreal radius = 38;
     p.setPen(QPen(navy, 2));
     p.setBrush(QColor(0xFF, 0xE0, 0x9A));
-    p.drawChord(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 0, 180 * 16);
+    p.drawChord(
+        QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), 0, 180 * 16);
     for (int d = 0; d <= 180; d += 10) {
         const qreal rad = qDegreesToRadians(qreal(d));
         const qreal inner = d % 30 == 0 ? radius - 10 : radius - 5;
@@ -91,8 +95,10 @@ QImage leftpicture()
     p.drawChord(QRectF(centre.x() - 12, centre.y() - 12, 24, 24), 0, 180 * 16);
     // Set square in front, with a hole and ticks along its foot.
     QPainterPath square;
-    square.addPolygon(QPolygonF({ QPointF(6, 104), QPointF(6, 44), QPointF(66, 104), QPointF(6, 104) }));
-    square.addPolygon(QPolygonF({ QPointF(18, 94), QPointF(18, 70), QPointF(42, 94), QPointF(18, 94) }));
+    square.addPolygon(
+        QPolygonF({ QPointF(6, 104), QPointF(6, 44), QPointF(66, 104), QPointF(6, 104) }));
+    square.addPolygon(
+        QPolygonF({ QPointF(18, 94), QPointF(18, 70), QPointF(42, 94), QPointF(18, 94) }));
     p.setPen(QPen(navy, 2));
     p.setBrush(QColor(0x9F, 0xD8, 0x9F));
     p.drawPath(square);
@@ -152,8 +158,10 @@ QImage rightpicture()
     p.setPen(QPen(navy, 1.5));
     p.drawLine(QPointF(18, origin.y()), QPointF(170, origin.y()));
     p.drawLine(QPointF(origin.x(), 98), QPointF(origin.x(), 12));
-    p.drawPolygon(QPolygonF({ QPointF(172, origin.y()), QPointF(164, origin.y() - 4), QPointF(164, origin.y() + 4) }));
-    p.drawPolygon(QPolygonF({ QPointF(origin.x(), 10), QPointF(origin.x() - 4, 18), QPointF(origin.x() + 4, 18) }));
+    p.drawPolygon(QPolygonF(
+        { QPointF(172, origin.y()), QPointF(164, origin.y() - 4), QPointF(164, origin.y() + 4) }));
+    p.drawPolygon(QPolygonF(
+        { QPointF(origin.x(), 10), QPointF(origin.x() - 4, 18), QPointF(origin.x() + 4, 18) }));
     // y = x² - 1 and y = x/2 + 1, one unit twelve pixels.
     QPainterPath parabola;
     for (qreal x = -3.0; x <= 3.0; x += 0.1) {
@@ -233,7 +241,8 @@ QImage anglespicture()
     QImage image = canvas(480, 180, Qt::white);
     QPainter p(&image);
     begin(p);
-    const QColor fills[] = { QColor(0xBF, 0xE3, 0xBF), QColor(0xFF, 0xE0, 0x9A), QColor(0xF6, 0xC1, 0xB8) };
+    const QColor fills[]
+        = { QColor(0xBF, 0xE3, 0xBF), QColor(0xFF, 0xE0, 0x9A), QColor(0xF6, 0xC1, 0xB8) };
     const qreal degrees[] = { 45, 90, 135 };
     for (int i = 0; i < 3; ++i) {
         const QRectF panel(10 + i * 157, 10, 146, 160);

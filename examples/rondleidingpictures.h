@@ -7,7 +7,8 @@
 #include <QColor>
 #include <QImage>
 
-namespace rondleiding {
+namespace rondleiding
+{
 
 // The header's colour; the left picture's transparent colour is the banner's under it.
 QColor headercolour();

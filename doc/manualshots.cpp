@@ -60,12 +60,13 @@ void stillclocks(QWidget *window)
         clock->settimesource([] { return QTime(10, 10, 30); });
 }
 
-void save(QWidget *widget, const QString &name)
+// The picture of `widget`, or of the part `part` of it.
+void save(QWidget *widget, const QString &name, const QRect &part = QRect(QPoint(0, 0), QSize(-1, -1)))
 {
     stillclocks(widget);
     settle();
     const QString path = QDir(outfolder).filePath(name + QStringLiteral(".png"));
-    if (!widget->grab().save(path)) {
+    if (!widget->grab(part).save(path)) {
         std::fprintf(stderr, "manualshots: %s not written\n", qPrintable(path));
         ++failures;
         return;
@@ -113,7 +114,8 @@ void shootmodal(QAction *action, const QString &name)
     }
 }
 
-// The first item of the authoring tree whose item is of a program kind, else the first item.
+// The first item inside a chapter (an item with a parent and no sub-items), else the first item:
+// in a guide that is an item that starts something.
 QTreeWidgetItem *showcaseitem(QTreeWidget *tree)
 {
     QTreeWidgetItem *first = tree->topLevelItemCount() ? tree->topLevelItem(0) : nullptr;
@@ -169,6 +171,12 @@ int main(int argc, char **argv)
     if (QTreeWidgetItem *item = showcaseitem(tree))
         tree->setCurrentItem(item);
     save(&form, QStringLiteral("maakomgeving"));
+    // The item's properties without its text: the kind and the kind's page.
+    if (auto *area = form.findChild<QWidget *>(QStringLiteral("propertyarea"))) {
+        if (auto *pages = area->findChild<QWidget *>(QStringLiteral("propertypages")))
+            save(area, QStringLiteral("eigenschappen"),
+                QRect(0, 0, area->width(), pages->mapTo(area, QPoint(0, pages->height())).y()));
+    }
 
     form.showtestpage();
     QTreeWidget *testtree = form.testtree();

@@ -36,9 +36,12 @@ namespace
 class stillplatform : public Platform
 {
 public:
-    startoutcome startcommandline(const QString &, const QString &) override { return { true, {} }; }
+    startoutcome startcommandline(const QString &, const QString &) override
+    {
+        return { true, {} };
+    }
     bool openshell(const QUrl &, bool) override { return true; }
-    void beep() override {}
+    void beep() override { }
     QString findprogram(const QString &) override { return {}; }
     QDateTime now() const override { return QDateTime(QDate(2026, 9, 1), QTime(10, 10, 30)); }
 };
@@ -61,7 +64,8 @@ void stillclocks(QWidget *window)
 }
 
 // The picture of `widget`, or of the part `part` of it.
-void save(QWidget *widget, const QString &name, const QRect &part = QRect(QPoint(0, 0), QSize(-1, -1)))
+void save(
+    QWidget *widget, const QString &name, const QRect &part = QRect(QPoint(0, 0), QSize(-1, -1)))
 {
     stillclocks(widget);
     settle();

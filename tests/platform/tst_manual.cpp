@@ -64,7 +64,8 @@ private slots:
 
     void everytopichasitsanchor()
     {
-        // A program in <prefix>/bin finds the manual in <prefix>/share/doc/maakroutello/handleiding.
+        // A program in <prefix>/bin finds the manual in
+        // <prefix>/share/doc/maakroutello/handleiding.
         const QString prefix = source().absoluteFilePath(QStringLiteral("../../prefix"));
         const QString program = prefix + QStringLiteral("/bin/maakroutello");
         QCOMPARE(manualfolderfor(program),
@@ -76,7 +77,8 @@ private slots:
             QCOMPARE(QFileInfo(url.toLocalFile()).path(), manualfolderfor(program));
             QCOMPARE(url.fileName() + (url.hasFragment() ? u'#' + url.fragment() : QString()),
                 entry.page);
-            QVERIFY2(entry.topic == helptopic::contents || url.hasFragment(), qPrintable(entry.page));
+            QVERIFY2(
+                entry.topic == helptopic::contents || url.hasFragment(), qPrintable(entry.page));
             QVERIFY2(!pagesseen.contains(entry.page), qPrintable(entry.page));
             pagesseen.insert(entry.page);
             // The page and its anchor exist, as a link from the contents would find them.
@@ -84,14 +86,16 @@ private slots:
                 source().path(), source().filePath(QStringLiteral("index.html")), entry.page);
             QVERIFY2(problem.isEmpty(), qPrintable(problem));
         }
-        QCOMPARE(helpurlfor(program, helptopic::contents), QUrl::fromLocalFile(helpfilefor(program)));
+        QCOMPARE(
+            helpurlfor(program, helptopic::contents), QUrl::fromLocalFile(helpfilefor(program)));
     }
 
     void buildtreeholdsthemanual()
     {
         // The tests run beside the programs in the build tree's bin folder.
         const QString program = QCoreApplication::applicationFilePath();
-        QCOMPARE(QDir::cleanPath(manualfolderfor(program)), QStringLiteral(MAAKROUTELLO_BUILTMANUAL));
+        QCOMPARE(
+            QDir::cleanPath(manualfolderfor(program)), QStringLiteral(MAAKROUTELLO_BUILTMANUAL));
         for (const helppage &entry : helppages()) {
             const QString problem
                 = deadhelpurl(manualfolderfor(program), helpurlfor(program, entry.topic));

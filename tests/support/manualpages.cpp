@@ -27,15 +27,16 @@ manualpage readmanualpage(const QString &path)
             page.pictures.append(attributes.value(QStringLiteral("src")).toString());
     }
     if (xml.hasError())
-        page.error = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
+        page.error
+            = QStringLiteral("%1:%2: %3").arg(path).arg(xml.lineNumber()).arg(xml.errorString());
     return page;
 }
 
 namespace
 {
 
-QString deadtarget(const QString &manualfolder, const QString &file, const QString &fragment,
-    const QString &what)
+QString deadtarget(
+    const QString &manualfolder, const QString &file, const QString &fragment, const QString &what)
 {
     const QString root = QDir::cleanPath(QFileInfo(manualfolder).absoluteFilePath());
     const QString target = QDir::cleanPath(file);
@@ -55,7 +56,8 @@ QString deadtarget(const QString &manualfolder, const QString &file, const QStri
 
 } // namespace
 
-QString deadreference(const QString &manualfolder, const QString &pagepath, const QString &reference)
+QString deadreference(
+    const QString &manualfolder, const QString &pagepath, const QString &reference)
 {
     const QUrl url(reference);
     if (!url.scheme().isEmpty())

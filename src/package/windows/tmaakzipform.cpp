@@ -78,7 +78,8 @@ Tmaakzipform::Tmaakzipform(QWidget *parent)
     resize(164 + 163 + 80 + 70 + 60, 420);
 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_help, &QPushButton::clicked, this, [] { showhelp(activeplatform(), helptopic::zip); });
+    connect(m_help, &QPushButton::clicked, this,
+        [] { showhelp(activeplatform(), helptopic::zip); });
     connect(m_zip, &QPushButton::clicked, this, &Tmaakzipform::OKBtnClick);
 }
 

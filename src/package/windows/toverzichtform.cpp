@@ -51,7 +51,8 @@ Toverzichtform::Toverzichtform(QWidget *parent)
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_help, &QPushButton::clicked, this, [] { showhelp(activeplatform(), helptopic::overview); });
+    connect(m_help, &QPushButton::clicked, this,
+        [] { showhelp(activeplatform(), helptopic::overview); });
 }
 
 overviewoptions Toverzichtform::options() const

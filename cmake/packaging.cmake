@@ -19,16 +19,14 @@ foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${icons}/${size}/application-x-routello.png
     DESTINATION ${hicolor}/${size}x${size}/mimetypes)
 endforeach()
-# The manual's folder, empty until the manual is written.
-install(DIRECTORY DESTINATION ${manualdir})
+# The manual: its pages, style sheet and screenshots (doc/CMakeLists.txt builds it).
+install(DIRECTORY ${MAAKROUTELLO_MANUALSOURCE}/ DESTINATION ${manualdir})
 
 # The help commands find the installed manual relative to the installed program, so the tree
 # can move to any prefix (the package's /usr, a test's temporary folder).
-file(RELATIVE_PATH manualfrombin ${CMAKE_INSTALL_FULL_BINDIR}
-  ${CMAKE_INSTALL_FULL_DATAROOTDIR}/doc/${PROJECT_NAME}/handleiding)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/platform/helpfile.cpp
   DIRECTORY ${PROJECT_SOURCE_DIR}/src
-  PROPERTIES COMPILE_DEFINITIONS "MAAKROUTELLO_MANUALDIR=\"${manualfrombin}\"")
+  PROPERTIES COMPILE_DEFINITIONS "MAAKROUTELLO_MANUALDIR=\"${MAAKROUTELLO_MANUALFROMBIN}\"")
 
 # Packaging builds only the two programs (scripts/package), not every test first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)

@@ -33,14 +33,12 @@
 #include "widgets/widgetguidetree.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace
@@ -158,7 +156,6 @@ void TstarterForm::connectcommands()
 void TstarterForm::FormCreate()
 {
     // The manual lies beside the program under its own name, or in the installed manual folder.
-    m_helpfile = helpfilefor(QCoreApplication::applicationFilePath());
 
     replaceguide(m_lifecycle->makenewguide());
     m_mainnotebook->setCurrentWidget(m_mainpage);
@@ -433,12 +430,12 @@ void TstarterForm::closeEvent(QCloseEvent *event)
 void TstarterForm::Help1Click()
 {
     commitpage();
-    openhelp();
+    openhelp(helptopic::contents);
 }
 
-void TstarterForm::openhelp()
+void TstarterForm::openhelp(helptopic topic)
 {
-    platform().openshell(QUrl::fromLocalFile(m_helpfile), false);
+    showhelp(platform(), topic);
 }
 
 void TstarterForm::Info1Click()

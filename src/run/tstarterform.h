@@ -87,7 +87,6 @@ public:
     HeaderPanel *headerpanel() const { return m_header; }
     QWidget *frontpage() const { return m_frontpage; }
     bool firstactivationdone() const { return m_firstactivationdone; }
-    QString helpfile() const { return m_helpfile; }
     QPixmap &backgroundbitmap() { return m_backgroundbitmap; }
 
     // The services the wings' commands use.
@@ -101,7 +100,7 @@ public:
     void prepform() override;
     void toonkop() override;
     void toonklok() override;
-    void openhelp() override;
+    void openhelp(helptopic topic) override;
     void showauthoring() override;
     void showmainpage() override;
     void updatecaption() override;
@@ -146,6 +145,5 @@ private:
     bool m_problemsfound = false;
     bool m_firstactivationdone = false;
     bool m_activationqueued = false;
-    QString m_helpfile;
     QPixmap m_backgroundbitmap;
 };

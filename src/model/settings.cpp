@@ -190,10 +190,10 @@ void makesettingsabsolute()
         s.absolute[i] = absolutename(s.stored[i], folder);
 }
 
-void loadsettings()
+void loadsettings(const QString &path)
 {
     tsettings read;
-    QFile file(existingsettingsfile());
+    QFile file(path.isEmpty() ? existingsettingsfile() : path);
     if (file.open(QIODevice::ReadOnly)) {
         const profile p(file.readAll());
         for (int i = 0; i < tsettings::programcount; ++i) {

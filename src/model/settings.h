@@ -39,7 +39,8 @@ QString settingspath();
 QString usersettingspath();
 
 // Reads all nine settings (a missing file gives the defaults), then makes the absolute paths.
-void loadsettings();
+// A named file is read as it is, whatever its name and wherever the teacher's own copy is.
+void loadsettings(const QString &path = QString());
 
 // Writes all nine settings, then makes the absolute paths. On failure nothing else happens and
 // `error` gets the system's reason; the caller shows "Saving does not work. The file guide".

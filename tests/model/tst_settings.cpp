@@ -366,6 +366,9 @@ void tst_settings::readonlyprogramfolder()
     QCOMPARE(settings().stored[tsettings::gc], "own.exe");
     // The base of relative locations stays the program folder.
     QCOMPARE(settings().absolute[tsettings::gc], program + "/own.exe");
+    // A file named on purpose is read as it is.
+    loadsettings(program + "/guide.INI");
+    QCOMPARE(settings().stored[tsettings::gc], "beside.exe");
 }
 
 void tst_settings::locationsmaderelative_data()

@@ -104,7 +104,6 @@ MakePage::MakePage(QWidget *parent)
     layout->addWidget(m_propertyarea, 1);
     settreecolumnwidth(220);
     connecttreecommands();
-    themeicons::apply(this);
 }
 
 QWidget *MakePage::buildbuttoncolumn()
@@ -157,7 +156,9 @@ QWidget *MakePage::buildbuttoncolumn()
     layout->addWidget(m_lookbutton);
     layout->addStretch(1);
     layout->addLayout(files);
-    buttons->setFixedWidth(90);
+    themeicons::apply(buttons);
+    // Wide enough for the longest caption beside its picture.
+    buttons->setFixedWidth(qMax(90, BitBtn7->sizeHint().width() + layout->contentsMargins().left()));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -3,11 +3,11 @@
 #include <QString>
 #include <QVector>
 
-namespace richtext {
+namespace richtext
+{
 
 // One list style of a style sheet: the QTextListFormat::Style of each of its levels.
-struct liststyle
-{
+struct liststyle {
     QString name;
     QVector<int> levels;
 };

@@ -1,6 +1,7 @@
 #include "themeicons.h"
 
-namespace themeicons {
+namespace themeicons
+{
 
 // Which picture each action or button shows, by its object name. Theme names are breeze's
 // (actions/16); "own" pictures are ours, in src/resources/actions.

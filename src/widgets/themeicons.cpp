@@ -14,9 +14,11 @@ static void initownicons()
     Q_INIT_RESOURCE(actionicons);
 }
 
-namespace themeicons {
+namespace themeicons
+{
 
-namespace {
+namespace
+{
 
 const QString fallbacktheme = QStringLiteral("breeze");
 
@@ -32,8 +34,8 @@ void install()
     initownicons();
     // Without a desktop (or on the offscreen platform) Qt searches only its resources.
     QStringList paths = QIcon::themeSearchPaths();
-    QStringList system = QStandardPaths::locateAll(
-        QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory);
+    QStringList system = QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
+        QStringLiteral("icons"), QStandardPaths::LocateDirectory);
     system.append(QStringLiteral("/usr/share/icons"));
     for (const QString &path : std::as_const(system)) {
         if (!paths.contains(path))
@@ -64,7 +66,8 @@ QIcon load(const entry &row)
     return QIcon::fromTheme(QLatin1String(row.icon));
 }
 
-namespace {
+namespace
+{
 
 QIcon iconof(const entry &row)
 {

@@ -10,7 +10,8 @@ class QObject;
 // Icons of the toolbar buttons, menu entries and tree buttons: the desktop's icon theme with
 // breeze behind it, a few SVGs of our own where breeze has no fitting picture, and one table
 // (icontable.cpp) that says which action or button gets which.
-namespace themeicons {
+namespace themeicons
+{
 
 enum class source { theme, own };
 

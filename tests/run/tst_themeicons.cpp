@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QImage>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QToolBar>
@@ -19,7 +20,8 @@
 
 using themeicons::source;
 
-namespace {
+namespace
+{
 
 QImage picture(const QIcon &icon)
 {
@@ -79,9 +81,9 @@ private slots:
             }
         }
         QCOMPARE(buttons, 2 * 48);
-        for (const char *name : { "BitBtn1", "BitBtn4", "BitBtn7", "SpeedButton1", "SpeedButton2",
-                 "SpeedButton3", "SpeedButton4", "Button4", "Button5", "openbutton",
-                 "savebutton" }) {
+        for (const char *name :
+            { "BitBtn1", "BitBtn4", "BitBtn7", "SpeedButton1", "SpeedButton2", "SpeedButton3",
+                "SpeedButton4", "Button4", "Button5", "openbutton", "savebutton" }) {
             auto *button = m_form->makepage()->findChild<QAbstractButton *>(QLatin1String(name));
             QVERIFY2(button, name);
             showsitspicture(button->objectName(), button->icon());
@@ -102,6 +104,26 @@ private slots:
             QVERIFY2(shown.contains(QLatin1String(row.object)), row.object);
             showsitspicture(QLatin1String(row.object), shown.value(QLatin1String(row.object)));
         }
+    }
+
+    // Without any icon theme a toolbar button still shows its sign and our own pictures stay;
+    // a menu entry goes without.
+    void withoutThemeButtonsShowSigns()
+    {
+        const QStringList paths = QIcon::themeSearchPaths();
+        const auto restore = qScopeGuard([&paths] { QIcon::setThemeSearchPaths(paths); });
+        QIcon::setThemeSearchPaths({});
+        QAction cut, overline, saveas;
+        cut.setObjectName(QStringLiteral("rvActionCut1"));
+        overline.setObjectName(QStringLiteral("rvActionFontOverline1"));
+        saveas.setObjectName(QStringLiteral("rvActionSaveAs1"));
+        for (QAction *action : { &cut, &overline, &saveas })
+            themeicons::apply(action);
+        QCOMPARE(picture(cut.icon()), picture(themeicons::glyph(QStringLiteral("Kn"))));
+        QCOMPARE(picture(overline.icon()),
+            picture(themeicons::load(*themeicons::find(QStringLiteral("rvActionFontOverline1")))));
+        QVERIFY(!picture(overline.icon()).isNull());
+        QVERIFY(saveas.icon().isNull());
     }
 
 private:

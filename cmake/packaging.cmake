@@ -60,11 +60,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries come from what the programs link (dpkg-shlibdeps); the rest is what they need
-# at run time: the theme of the standard toolbar icons, the Arial stand-ins, the Dutch standard
-# dialogs, opening files and registering the file types. Wine starts the sibling programs that
-# were made for Windows.
+# at run time: the icon theme of the toolbars and menus with Qt's SVG plugins that draw it, the
+# Arial stand-ins, the Dutch standard dialogs, opening files and registering the file types.
+# Wine starts the sibling programs that were made for Windows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "breeze-icon-theme, fonts-liberation, qt6-translations-l10n, xdg-utils, shared-mime-info, desktop-file-utils")
+  "breeze-icon-theme, libqt6svg6, fonts-liberation, qt6-translations-l10n, xdg-utils, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS wine)
 include(CPack)

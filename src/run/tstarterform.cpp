@@ -194,8 +194,8 @@ void TstarterForm::activate()
 
 void TstarterForm::hidesmallscreenbuttons(int screenwidth)
 {
-    for (QAction *action : m_makepage->itemtexteditor()->smallscreenactions())
-        action->setVisible(screenwidth != 800);
+    ItemTextEditor *editor = m_makepage->itemtexteditor();
+    editor->showtoolbarbuttons(editor->smallscreenactions(), screenwidth != 800);
 }
 
 void TstarterForm::starteerstekeer()

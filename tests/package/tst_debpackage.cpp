@@ -211,7 +211,7 @@ private slots:
         // The libraries come from what the programs link; the rest is named by hand.
         const QStringList depends = control.value("Depends").split(QStringLiteral(", "));
         for (const char *needed : { "libqt6widgets6", "libqt6core6", "libzip4", "libjpeg62-turbo",
-                 "breeze-icon-theme", "fonts-liberation", "qt6-translations-l10n", "xdg-utils",
+                 "breeze-icon-theme", "libqt6svg6", "fonts-liberation", "qt6-translations-l10n", "xdg-utils",
                  "shared-mime-info", "desktop-file-utils" }) {
             const bool listed = std::any_of(depends.begin(), depends.end(),
                 [&](const QString &d) { return d.section(u' ', 0, 0) == QLatin1String(needed); });

@@ -20,6 +20,36 @@ bool iswebaddress(const QString &name, bool anycase)
         || name.contains(QLatin1String("https://"));
 }
 
+// Which names each kind tests, in the order the check tests them.
+struct fieldrule {
+    qint32 kind;
+    QString tstarter::*field;
+    int blanks;
+    namedfile::rule how;
+};
+const fieldrule fieldrules[] = {
+    { kindnumora, &tstarter::numoradocument, 6, namedfile::plain },
+    { kindnumora, &tstarter::numoraini, 6, namedfile::plain },
+    { kindnumora, &tstarter::numoraontop, 6, namedfile::plain },
+    { kindnumora, &tstarter::breinixontop, 6, namedfile::plain },
+    { kindnumora, &tstarter::numoralessons, 6, namedfile::plain },
+    { kindcurvix, &tstarter::curvixdocument, 6, namedfile::plain },
+    { kindcurvix, &tstarter::curvixontop, 6, namedfile::plain },
+    { kindcurvix, &tstarter::curvixini, 6, namedfile::plain },
+    { kindcurvix, &tstarter::curvixlessons, 6, namedfile::plain },
+    { kindassociation, &tstarter::associationfile, 6, namedfile::association },
+    { kindmedia, &tstarter::mediafile, 5, namedfile::media },
+    { kindextraprogram, &tstarter::extraprogram, 4, namedfile::program },
+    { kindextraprogram, &tstarter::extradocument, 5, namedfile::plain },
+    { kindguide, &tstarter::linkedguide, 5, namedfile::plain },
+    { kindbreinix, &tstarter::breinixdocument, 5, namedfile::plain },
+    { kindbreinix, &tstarter::breinixontop, 6, namedfile::plain },
+    { kindlectoro, &tstarter::lectorodocument, 5, namedfile::plain },
+    { kindlectoro, &tstarter::lectoroontop, 6, namedfile::plain },
+    { kindatlaro, &tstarter::atlarodocument, 5, namedfile::plain },
+    { kindatlaro, &tstarter::atlaroontop, 6, namedfile::plain },
+};
+
 } // namespace
 
 itemfiles itemfilesof(const tstarter &item)
@@ -28,50 +58,9 @@ itemfiles itemfilesof(const tstarter &item)
     result.key = &item;
     result.caption = item.caption;
     result.kind = item.kind;
-    auto add = [&](const QString &name, int blanks, namedfile::rule how = namedfile::plain) {
-        result.files.append({ name, blanks, how });
-    };
-    switch (item.kind) {
-    case kindnumora:
-        add(item.numoradocument, 6);
-        add(item.numoraini, 6);
-        add(item.numoraontop, 6);
-        add(item.breinixontop, 6);
-        add(item.numoralessons, 6);
-        break;
-    case kindcurvix:
-        add(item.curvixdocument, 6);
-        add(item.curvixontop, 6);
-        add(item.curvixini, 6);
-        add(item.curvixlessons, 6);
-        break;
-    case kindassociation:
-        add(item.associationfile, 6, namedfile::association);
-        break;
-    case kindmedia:
-        add(item.mediafile, 5, namedfile::media);
-        break;
-    case kindextraprogram:
-        add(item.extraprogram, 4, namedfile::program);
-        add(item.extradocument, 5);
-        break;
-    case kindguide:
-        add(item.linkedguide, 5);
-        break;
-    case kindbreinix:
-        add(item.breinixdocument, 5);
-        add(item.breinixontop, 6);
-        break;
-    case kindlectoro:
-        add(item.lectorodocument, 5);
-        add(item.lectoroontop, 6);
-        break;
-    case kindatlaro:
-        add(item.atlarodocument, 5);
-        add(item.atlaroontop, 6);
-        break;
-    default:
-        break;
+    for (const fieldrule &rule : fieldrules) {
+        if (rule.kind == item.kind)
+            result.files.append({ item.*rule.field, rule.blanks, rule.how });
     }
     return result;
 }

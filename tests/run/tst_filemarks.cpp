@@ -1,4 +1,5 @@
 #include "mainwindowtest.h"
+#include "tempguide.h"
 
 #include "author/makepage.h"
 #include "author/propertypages.h"
@@ -78,11 +79,7 @@ private slots:
     }
 
 private:
-    bool touch(const QString &name)
-    {
-        QFile f(m_env.dir->filePath(name));
-        return f.open(QIODevice::WriteOnly);
-    }
+    bool touch(const QString &name) { return writebytes(m_env.dir->filePath(name), {}); }
 
     // Every top-level node's tooltip lines, in order.
     static QStringList marks(const QTreeWidget *tree)

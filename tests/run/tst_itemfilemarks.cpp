@@ -1,4 +1,5 @@
 #include "guideshape.h"
+#include "tempguide.h"
 
 #include "launch/filecheck.h"
 #include "launch/filecheckreport.h"
@@ -7,7 +8,6 @@
 #include "model/itemkind.h"
 #include "model/settings.h"
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,8 +23,8 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        for (const char *name : { "a.nmr", "Plaatjes/K.JPG", "prog.exe", "c1.vrg", "sub/b.rto" })
-            QVERIFY(touch(name));
+        for (const char *name : { "a.nmr", "Plaatjes/K.JPG", "c1.vrg" })
+            QVERIFY(writebytes(m_dir->filePath(name), {}));
     }
 
     void perItemAgreesWithTheWholeCheck()
@@ -111,14 +111,6 @@ private slots:
     }
 
 private:
-    bool touch(const QString &name)
-    {
-        const QString path = m_dir->filePath(name);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        return f.open(QIODevice::WriteOnly);
-    }
-
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

@@ -60,11 +60,6 @@ void FileMarks::refresh()
     m_soon->start();
 }
 
-bool FileMarks::busy() const
-{
-    return m_soon->isActive() || m_runner->running();
-}
-
 void FileMarks::nodesarrived()
 {
     // Marks of another guide would sit on items that may share an address with this one's.
@@ -72,17 +67,26 @@ void FileMarks::nodesarrived()
         m_problems.clear();
         m_guide = nullptr;
     }
-    // Deferred: the tree may be in the middle of filling.
-    QMetaObject::invokeMethod(this, [this] {
-        if (m_guide == m_context.guide())
-            for (QTreeWidget *tree : std::as_const(m_trees))
-                apply(tree);
-    }, Qt::QueuedConnection);
+    // Deferred, once for many insertions: the tree may be in the middle of filling.
+    if (!m_applyqueued) {
+        m_applyqueued = true;
+        QMetaObject::invokeMethod(this, [this] {
+            m_applyqueued = false;
+            if (m_guide == m_context.guide())
+                for (QTreeWidget *tree : std::as_const(m_trees))
+                    apply(tree);
+        }, Qt::QueuedConnection);
+    }
     refresh();
 }
 
 void FileMarks::start()
 {
+    // A dialog may be in the middle of a command that is changing the tree; ask again later.
+    if (QApplication::activeModalWidget()) {
+        refresh();
+        return;
+    }
     const tstartplanning *guide = m_context.guide();
     m_running = guide;
     if (!guide) {

@@ -30,8 +30,6 @@ public:
 
     // Checks again shortly; requests close together make one run.
     void refresh();
-    // Whether a check is waiting or running.
-    bool busy() const;
 
     // The lines a node shows, "Ontbreekt: …" (none: unmarked).
     static QStringList missingfiles(const QTreeWidgetItem *node);
@@ -54,4 +52,5 @@ private:
     itemproblems m_problems;
     const tstartplanning *m_guide = nullptr; // whose items m_problems are keyed by
     const tstartplanning *m_running = nullptr; // the guide of the run under way
+    bool m_applyqueued = false;
 };

@@ -23,6 +23,7 @@
 #include "platform/desktop/desktopplatform.h"
 #include "platform/helpfile.h"
 #include "textedit/trichviewform.h"
+#include "widgets/filemarks.h"
 #include "widgets/frontpage.h"
 #include "widgets/guidelook.h"
 #include "widgets/handcursor.h"
@@ -39,6 +40,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace
@@ -67,6 +69,7 @@ TstarterForm::TstarterForm(const QStringList &arguments, QWidget *parent)
     });
     m_launcher = new GuideLauncher(*this, m_context, *m_testpage);
     connectcommands();
+    connectfilemarks();
     FormCreate();
 }
 
@@ -151,6 +154,18 @@ void TstarterForm::connectcommands()
     surfaces.backgroundpicture = m_testpage->backgroundpictureaction();
     surfaces.pagearea = m_notebook1;
     m_lookcommands = new LookCommands(*m_menu, *m_makepage, m_context, *this, surfaces, this);
+}
+
+void TstarterForm::connectfilemarks()
+{
+    // New nodes (a guide shown, a tree edit, the test tree filled) ask for a check by
+    // themselves; so do the window's activations, when files may have changed elsewhere.
+    m_filemarks = new FileMarks(m_context, authoringtree(), this);
+    m_filemarks->addtree(testtree());
+    m_filemarks->watchwindow(this);
+    connect(m_makepage, &MakePage::itemedited, m_filemarks, &FileMarks::refresh);
+    connect(m_makepage->undostack(), &QUndoStack::indexChanged, m_filemarks, &FileMarks::refresh);
+    connect(m_lifecycle, &GuideLifecycle::saved, m_filemarks, &FileMarks::refresh);
 }
 
 void TstarterForm::FormCreate()

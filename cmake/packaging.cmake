@@ -19,16 +19,14 @@ foreach(size 16 22 24 32 48 64 128 256)
   install(FILES ${icons}/${size}/application-x-routello.png
     DESTINATION ${hicolor}/${size}x${size}/mimetypes)
 endforeach()
-# The manual's folder, empty until the manual is written.
-install(DIRECTORY DESTINATION ${manualdir})
+# The manual: its pages, style sheet and screenshots (doc/CMakeLists.txt builds it).
+install(DIRECTORY ${MAAKROUTELLO_MANUALSOURCE}/ DESTINATION ${manualdir})
 
 # The help commands find the installed manual relative to the installed program, so the tree
 # can move to any prefix (the package's /usr, a test's temporary folder).
-file(RELATIVE_PATH manualfrombin ${CMAKE_INSTALL_FULL_BINDIR}
-  ${CMAKE_INSTALL_FULL_DATAROOTDIR}/doc/${PROJECT_NAME}/handleiding)
 set_source_files_properties(${PROJECT_SOURCE_DIR}/src/platform/helpfile.cpp
   DIRECTORY ${PROJECT_SOURCE_DIR}/src
-  PROPERTIES COMPILE_DEFINITIONS "MAAKROUTELLO_MANUALDIR=\"${manualfrombin}\"")
+  PROPERTIES COMPILE_DEFINITIONS "MAAKROUTELLO_MANUALDIR=\"${MAAKROUTELLO_MANUALFROMBIN}\"")
 
 # Packaging builds only the two programs (scripts/package), not every test first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
@@ -62,11 +60,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries come from what the programs link (dpkg-shlibdeps); the rest is what they need
-# at run time: the theme of the standard toolbar icons, the Arial stand-ins, the Dutch standard
-# dialogs, opening files and registering the file types. Wine starts the sibling programs that
-# were made for Windows.
+# at run time: the icon theme of the toolbars and menus with Qt's SVG plugins that draw it, the
+# Arial stand-ins, the Dutch standard dialogs, opening files and registering the file types.
+# Wine starts the sibling programs that were made for Windows.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "breeze-icon-theme, fonts-liberation, qt6-translations-l10n, xdg-utils, shared-mime-info, desktop-file-utils")
+  "breeze-icon-theme, libqt6svg6, fonts-liberation, qt6-translations-l10n, xdg-utils, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS wine)
 include(CPack)

@@ -1,15 +1,9 @@
-// Writes the bundled example guides and their files into the folder given on the command line.
-// Build with -DMAAKROUTELLO_EXAMPLES=ON; the results are committed under examples/rekenen.
+// Writes the small example guides that the tests open, and their files, into the folder given
+// on the command line. The results are committed under examples/rekenen.
 
-#include "model/guidefile.h"
+#include "examplefiles.h"
 #include "model/itemkind.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 
 namespace {
@@ -23,15 +17,12 @@ QByteArray rtf(const char *text)
 tstarter *add(tstartplanning &doc, tstarter *parent, const char *caption, qint32 kind,
               const char *text = nullptr)
 {
-    tstarter *item = doc.newitem();
-    item->caption = QString::fromUtf8(caption);
-    item->kind = kind;
+    tstarter *item = additem(doc, parent, QString::fromUtf8(caption), kind);
     if (text) {
         item->itemtext = std::make_unique<tRVF>(rtf(text));
         item->itemtextisrtf = true;
         item->hasitemtext = true;
     }
-    parent->children.append(item);
     return item;
 }
 
@@ -45,51 +36,20 @@ QByteArray sunjpeg(int size)
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(size * 0.2, size * 0.2, size * 0.6, size * 0.6));
     p.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 80);
-    return bytes;
+    return picturefile(image, "JPG", 80);
 }
 
-bool save(tstartplanning &doc, const QString &path)
+bool writeexample(const QDir &dir)
 {
-    doc.fullpath = path;
-    QString error;
-    if (!writeguidefile(doc, &error)) {
-        qWarning("%s", qPrintable(error));
-        return false;
-    }
-    return true;
-}
-
-bool writefile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-} // namespace
-
-int main(int argc, char **argv)
-{
-    QGuiApplication app(argc, argv);
-    if (argc != 2)
-        return 2;
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(dir.path());
-
-    tstartplanning doc(301, 105);
-    doc.freesubtree(doc.root->children.first());
-    doc.root->children.clear();
+    const double datevalue = 46369.0; // 13 December 2026
+    auto guide = emptyguide(datevalue);
+    tstartplanning &doc = *guide;
     doc.titletext1 = QStringLiteral("Rekenen met grafieken");
     doc.titletext2 = QStringLiteral("een voorbeeldroutello");
     doc.titletext3 = QStringLiteral("groep 8 en brugklas");
     doc.listtitle = QStringLiteral("Opdrachten");
     doc.listsubtitle = QStringLiteral("Dubbelklik om te starten");
     doc.leftjpeg = std::make_unique<tjpegplaatje>(sunjpeg(64));
-    doc.datevalue = 46369.0; // 13 December 2026
 
     add(doc, doc.root, "Welkom", kindnone,
         "Welkom bij deze routello. Kies links een opdracht en dubbelklik erop om te beginnen.");
@@ -109,18 +69,16 @@ int main(int argc, char **argv)
     add(doc, doc.root, "Vervolg", kindguide, "Hier gaat het verder.")->linkedguide =
         QStringLiteral("vervolg.rto");
 
-    tstartplanning next(301, 105);
-    next.freesubtree(next.root->children.first());
-    next.root->children.clear();
+    auto nextguide = emptyguide(datevalue);
+    tstartplanning &next = *nextguide;
     next.titletext1 = QStringLiteral("Vervolg");
     next.listtitle = QStringLiteral("Extra oefening");
-    next.datevalue = doc.datevalue;
     add(next, next.root, "Nog eens lezen", kindassociation)->associationfile =
         QStringLiteral("bestanden\\uitleg.txt");
     add(next, next.root, "Terug", kindend, "Terug naar de eerste routello.");
 
-    bool ok = save(doc, dir.filePath(QStringLiteral("begin.rto")))
-        && save(next, dir.filePath(QStringLiteral("vervolg.rto")))
+    return saveguide(doc, dir.filePath(QStringLiteral("begin.rto")))
+        && saveguide(next, dir.filePath(QStringLiteral("vervolg.rto")))
         && writefile(dir.filePath(QStringLiteral("bestanden/uitleg.txt")),
                      "Een grafiek laat zien hoe twee grootheden samenhangen.\n")
         && writefile(dir.filePath(QStringLiteral("bestanden/parabool.cvx")), "y = x^2\n")
@@ -128,5 +86,11 @@ int main(int argc, char **argv)
         && writefile(dir.filePath(QStringLiteral("bestanden/parabool.rtf")),
                      rtf("Waar ligt de top van de parabool?"))
         && writefile(dir.filePath(QStringLiteral("plaatjes/zon.jpg")), sunjpeg(160));
-    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return rungenerator(argc, argv, writeexample);
 }

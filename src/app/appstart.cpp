@@ -3,6 +3,7 @@
 #include "intro/modalrun.h"
 #include "intro/tmenuform.h"
 #include "run/tstarterform.h"
+#include "widgets/themeicons.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,9 @@ void prepareapplication(QTranslator &translator)
     for (const QString &size : QDir(QStringLiteral(":/icons")).entryList(QDir::Dirs))
         icon.addFile(QStringLiteral(":/icons/%1/maakroutello.png").arg(size));
     QApplication::setWindowIcon(icon);
+    // Toolbars and menus take their pictures from the desktop's icon theme, with breeze behind
+    // it, so they look the same on any desktop.
+    themeicons::install();
     // On Wayland the shell takes the icon from the installed desktop entry of this name.
     QApplication::setDesktopFileName(QStringLiteral("maakroutello"));
 

@@ -13,6 +13,7 @@
 #include "textedit/trichviewform.h"
 #include "widgets/mainmenu.h"
 #include "widgets/messagedialog.h"
+#include "widgets/themeicons.h"
 #include "widgets/windowservices.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,8 @@ void connectauthorcommands(MainMenu &menu, MakePage &page, GuideLifecycle &lifec
     QAction *redo = page.undostack()->createRedoAction(&page, QStringLiteral("Opnieuw"));
     redo->setObjectName(QStringLiteral("Opnieuw1"));
     menu.addeditentries(undo, redo);
+    themeicons::apply(undo);
+    themeicons::apply(redo);
 
     QObject::connect(page.testfilesbutton(), &QAbstractButton::clicked, &page,
         [&services] { services.checkfiles(true); });

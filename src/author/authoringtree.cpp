@@ -1,20 +1,22 @@
 #include "authoringtree.h"
 
+#include "widgets/filemarkdelegate.h"
+
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 
 namespace
 {
 
 // Hands an edited text to the tree as a request instead of writing it into the node, so a
-// rename becomes a command (undo, changed flag) like every other edit of the tree.
-class RenameDelegate : public QStyledItemDelegate
+// rename becomes a command (undo, changed flag) like every other edit of the tree. Rows show
+// the marks of missing files.
+class RenameDelegate : public FileMarkDelegate
 {
 public:
     explicit RenameDelegate(AuthoringTree *tree)
-        : QStyledItemDelegate(tree)
+        : FileMarkDelegate(tree)
         , m_tree(tree)
     {
     }
@@ -22,7 +24,7 @@ public:
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
         const QModelIndex &index) const override
     {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget *editor = FileMarkDelegate::createEditor(parent, option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor))
             line->setMaxLength(255);
         return editor;

@@ -218,6 +218,7 @@ bool GuideLifecycle::planningbewaren()
         return false;
     }
     m_keeper->discard();
+    emit saved();
     return true;
 }
 

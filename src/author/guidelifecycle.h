@@ -62,6 +62,10 @@ public:
     RecoveryKeeper *keeper() const { return m_keeper; }
     void setopendialogfolder(const QString &folder) { m_opendialogfolder = folder; }
 
+signals:
+    // The shown guide was written completely (its name and folder may be new).
+    void saved();
+
 private:
     QString askopenname();
     QString asksavename(const QString &proposed);

@@ -191,7 +191,7 @@ TForm2 *LookCommands::form2()
 {
     if (!m_form2) {
         m_form2 = new TForm2(m_services.dialogparent());
-        connect(m_form2, &TForm2::helprequested, this, [this] { m_services.openhelp(); });
+        connect(m_form2, &TForm2::helprequested, this, [this] { m_services.openhelp(helptopic::titles); });
     }
     return m_form2;
 }

@@ -5,6 +5,7 @@
 #include "author/itemtexteditor.h"
 #include "model/tstartplanning.h"
 #include "widgets/guidelook.h"
+#include "widgets/themeicons.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -28,17 +28,6 @@ QPushButton *makebutton(QWidget *parent, const char *name, const QString &captio
     auto *button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(hint);
-    return button;
-}
-
-// The arrow buttons: a bold arrow as caption.
-QPushButton *makearrow(QWidget *parent, const char *name, QChar arrow, const QString &hint)
-{
-    QPushButton *button = makebutton(parent, name, QString(arrow), hint);
-    QFont font = button->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.3);
-    button->setFont(font);
     return button;
 }
 
@@ -124,22 +113,20 @@ QWidget *MakePage::buildbuttoncolumn()
     BitBtn1 = makebutton(buttons, "BitBtn1", QStringLiteral("Nieuw \nitem"));
     BitBtn4 = makebutton(buttons, "BitBtn4", QStringLiteral("Nieuw \nsub item"));
     BitBtn7 = makebutton(buttons, "BitBtn7", QStringLiteral("Item\nVerwijderen"));
-    SpeedButton2 = makearrow(buttons, "SpeedButton2", QChar(0x2191), QStringLiteral("Item omhoog"));
-    SpeedButton3 = makearrow(buttons, "SpeedButton3", QChar(0x2193), QString());
-    SpeedButton1
-        = makearrow(buttons, "SpeedButton1", QChar(0x2190), QStringLiteral("Item naar links"));
+    // The arrow buttons show only their picture.
+    SpeedButton2 = makebutton(buttons, "SpeedButton2", QString(), QStringLiteral("Item omhoog"));
+    SpeedButton3 = makebutton(buttons, "SpeedButton3", QString());
+    SpeedButton1 = makebutton(buttons, "SpeedButton1", QString(), QStringLiteral("Item naar links"));
     SpeedButton4
-        = makearrow(buttons, "SpeedButton4", QChar(0x2192), QStringLiteral("Item naar rechts"));
+        = makebutton(buttons, "SpeedButton4", QString(), QStringLiteral("Item naar rechts"));
     Button4 = makebutton(buttons, "Button4", QStringLiteral("Collapse"));
     Button5 = makebutton(buttons, "Button5", QStringLiteral("Expand"));
     m_lookbutton = makebutton(buttons, "Vormgevingbutton", QStringLiteral("Titels\nVormgeving"));
     m_openbutton = new QToolButton(buttons);
     m_openbutton->setObjectName(QStringLiteral("openbutton"));
-    m_openbutton->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     m_openbutton->setToolTip(QStringLiteral("Openen bestand"));
     m_savebutton = new QToolButton(buttons);
     m_savebutton->setObjectName(QStringLiteral("savebutton"));
-    m_savebutton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     m_savebutton->setToolTip(QStringLiteral("Bewaar bestand"));
 
     auto *arrows = new QGridLayout;
@@ -169,7 +156,9 @@ QWidget *MakePage::buildbuttoncolumn()
     layout->addWidget(m_lookbutton);
     layout->addStretch(1);
     layout->addLayout(files);
-    buttons->setFixedWidth(90);
+    themeicons::apply(buttons);
+    // Wide enough for the longest caption beside its picture.
+    buttons->setFixedWidth(qMax(90, BitBtn7->sizeHint().width() + layout->contentsMargins().left()));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

@@ -102,6 +102,10 @@ public:
     void beginchange() override;
     void endchange(QTreeWidgetItem *node) override;
 
+signals:
+    // The author changed a property or the kind of the shown item.
+    void itemedited();
+
 private:
     QWidget *buildbuttoncolumn();
     void connecttreecommands();

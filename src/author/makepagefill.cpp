@@ -106,6 +106,7 @@ void MakePage::ComboBox4Change(int row)
     guide->changed = true;
     item->kind = kindofrow(row);
     toonstarter();
+    emit itemedited();
 }
 
 void MakePage::carryfontover()

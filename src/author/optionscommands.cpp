@@ -70,7 +70,7 @@ void Aanpassenfontenachtergrond1Click(
     services.commitpage();
     Taanpassenform form(services.dialogparent());
     QObject::connect(
-        &form, &Taanpassenform::helprequested, &form, [&services] { services.openhelp(); });
+        &form, &Taanpassenform::helprequested, &form, [&services] { services.openhelp(helptopic::adjustment); });
     if (form.exec() == QDialog::Accepted) {
         const richtext::restylechoice choice = form.choice();
         const richtext::restylereport report

@@ -4,16 +4,14 @@
 #include "model/guidecontext.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
+#include "platform/helpfile.h"
 #include "widgets/messagedialog.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace
@@ -95,11 +93,7 @@ relativechoice TForm6::choice() const
 
 void TForm6::HelpButtonClick()
 {
-    // The manual beside the program, as the main window's "Help" opens it.
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString manual
-        = program.absolutePath() + u'/' + program.completeBaseName() + QStringLiteral(".html");
-    activeplatform().openshell(QUrl::fromLocalFile(manual), false);
+    showhelp(activeplatform(), helptopic::relativepaths);
 }
 
 bool Verandermappen1Click(QWidget *parent, GuideContext &context)

@@ -3,17 +3,15 @@
 #include "widgets/namedcontrols.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
+#include "platform/helpfile.h"
 #include "widgets/filenameedit.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace
@@ -147,9 +145,5 @@ void TKopieerform::OKBtnClick()
 
 void TKopieerform::HelpBtnClick()
 {
-    // The manual beside the program, as the main window's "Help" opens it.
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QString manual
-        = program.absolutePath() + u'/' + program.completeBaseName() + QStringLiteral(".html");
-    activeplatform().openshell(QUrl::fromLocalFile(manual), false);
+    showhelp(activeplatform(), helptopic::copying);
 }

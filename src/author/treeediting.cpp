@@ -40,6 +40,7 @@ void MakePage::connecttreecommands()
     connect(m_properties, &PropertyPages::edited, this, [this] {
         if (tstartplanning *guide = shownguide())
             guide->changed = true;
+        emit itemedited();
     });
 
     // Selection, not the current node: a click makes a node current before it selects it.

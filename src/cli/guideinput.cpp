@@ -9,41 +9,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 bool readsettings(const QString &ini, QString *error)
 {
     const QString home = QDir::currentPath();
-    bool ok = true;
     if (!ini.isEmpty()) {
         const QFileInfo info(ini);
         if (!info.isFile()) {
             *error = QStringLiteral("Kan instellingen %1 niet lezen.").arg(ini);
             return false;
         }
-        if (info.fileName().compare(QLatin1String("guide.INI"), Qt::CaseInsensitive) == 0) {
-            setprogramfolder(info.absolutePath());
-            loadsettings();
-        } else {
-            // The reader only knows guide.INI: read a copy by that name, then make the
-            // locations absolute against the folder of the file that was given.
-            QTemporaryDir copy;
-            ok = copy.isValid()
-                && QFile::copy(info.absoluteFilePath(), copy.filePath(QStringLiteral("guide.INI")));
-            if (ok) {
-                setprogramfolder(copy.path());
-                loadsettings();
-                setprogramfolder(info.absolutePath());
-                makesettingsabsolute();
-            } else {
-                *error = QStringLiteral("Kan instellingen %1 niet lezen.").arg(ini);
-            }
-        }
+        // Locations in it are relative to its own folder.
+        setprogramfolder(info.absolutePath());
+        loadsettings(info.absoluteFilePath());
     } else {
         loadsettings();
     }
     QDir::setCurrent(home);
-    return ok;
+    return true;
 }
 
 void warn(const QStringList &warnings)

@@ -1,5 +1,6 @@
 #include "filecheck.h"
 
+#include "itemfilecheck.h"
 #include "storedfilefinder.h"
 
 #include "model/guidefile.h"
@@ -31,18 +32,6 @@ struct itemframe {
     qsizetype next;
     bool guideroot; // leaving it leaves its guide
 };
-
-bool iswebaddress(const QString &name, bool anycase)
-{
-    // https is accepted too: a link that is not a file is never a missing file.
-    if (anycase) {
-        const QString upper = name.toUpper();
-        return upper.contains(QLatin1String("WWW.")) || upper.contains(QLatin1String("HTTP://"))
-            || upper.contains(QLatin1String("HTTPS://"));
-    }
-    return name.contains(QLatin1String("WWW.")) || name.contains(QLatin1String("http://"))
-        || name.contains(QLatin1String("https://"));
-}
 
 class checker
 {
@@ -112,94 +101,43 @@ private:
 
     const guideframe &guide() const { return *m_guides.back(); }
 
-    bool exists(const QString &name) { return m_finder.exists(name, guide().folder); }
-
-    void problem(fileproblem::form what, const QString &caption, const QString &name, int blanks)
-    {
-        fileproblem p;
-        p.what = what;
-        p.guidename = guide().name;
-        p.caption = caption;
-        p.name = name;
-        p.blanks = blanks;
-        m_result.problems.append(p);
-    }
-
-    // An empty name is not tested.
-    void test(const tstarter &item, const QString &name, int blanks)
-    {
-        if (!name.isEmpty() && !exists(name))
-            problem(fileproblem::missingfile, item.caption, name, blanks);
-    }
-
     void checkitem(const tstarter &item)
     {
+        setmark(item.kind);
+        const QList<fileproblem> found
+            = checkitemfiles(itemfilesof(item), guide().name, guide().folder, m_finder);
+        m_result.problems.append(found);
+        // A linked guide that is there is walked next, before the item's sub-items.
+        if (item.kind == kindguide && !item.linkedguide.isEmpty() && found.isEmpty())
+            checklinkedguide(item.linkedguide);
+    }
+
+    void setmark(qint32 kind)
+    {
         auto &marks = m_result.marks;
-        switch (item.kind) {
+        switch (kind) {
         case kindnumora:
             marks[filecheckresult::numoramark] = true;
-            test(item, item.numoradocument, 6);
-            test(item, item.numoraini, 6);
-            test(item, item.numoraontop, 6);
-            test(item, item.breinixontop, 6);
-            test(item, item.numoralessons, 6);
             break;
         case kindcurvix:
             marks[filecheckresult::curvixmark] = true;
-            test(item, item.curvixdocument, 6);
-            test(item, item.curvixontop, 6);
-            test(item, item.curvixini, 6);
-            test(item, item.curvixlessons, 6);
-            break;
-        case kindassociation:
-            if (!exists(item.associationfile) && !iswebaddress(item.associationfile, true))
-                problem(fileproblem::missingfile, item.caption, item.associationfile, 6);
-            break;
-        case kindmedia:
-            if (item.mediafile.isEmpty())
-                problem(fileproblem::missingmedianame, item.caption, QString(), 0);
-            else if (!exists(item.mediafile) && !iswebaddress(item.mediafile, false))
-                problem(fileproblem::missingfile, item.caption, item.mediafile, 5);
-            break;
-        case kindextraprogram:
-            if (item.extraprogram.isEmpty())
-                problem(fileproblem::missingextraprogram, item.caption, QString(), 0);
-            else
-                test(item, item.extraprogram, 4);
-            test(item, item.extradocument, 5);
-            break;
-        case kindguide:
-            checklinkedguide(item);
             break;
         case kindbreinix:
             marks[filecheckresult::breinixmark] = true;
-            test(item, item.breinixdocument, 5);
-            test(item, item.breinixontop, 6);
             break;
         case kindlectoro:
             marks[filecheckresult::lectoromark] = true;
-            test(item, item.lectorodocument, 5);
-            test(item, item.lectoroontop, 6);
             break;
         case kindatlaro:
             marks[filecheckresult::atlaromark] = true;
-            test(item, item.atlarodocument, 5);
-            test(item, item.atlaroontop, 6);
             break;
         default:
             break;
         }
     }
 
-    void checklinkedguide(const tstarter &item)
+    void checklinkedguide(const QString &name)
     {
-        const QString &name = item.linkedguide;
-        if (name.isEmpty())
-            return;
-        if (!exists(name)) {
-            problem(fileproblem::missingfile, item.caption, name, 5);
-            return;
-        }
         const QString path = absolutename(name, guide().folder);
         if (m_result.checkedguides.contains(path.toUpper()))
             return;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 // Header-only, byte strings only: texts are decoded here, not by the library.
 #define SI_NO_CONVERSION
@@ -91,7 +92,7 @@ std::optional<bool> profilebool(const char *value)
 }
 
 // guide.INI itself, or a name that differs only in case (a copy from a Windows install).
-QString existingsettingsfile()
+QString besidesettingsfile()
 {
     const QString exact = settingspath();
     if (QFileInfo::exists(exact))
@@ -102,6 +103,28 @@ QString existingsettingsfile()
         if (name.compare(QLatin1String("guide.INI"), Qt::CaseInsensitive) == 0)
             return folder.filePath(name);
     return exact;
+}
+
+// An installed program lives in a folder only the administrator may write (/usr/bin): there the
+// settings a teacher saves go to a file of their own, which then wins over the one beside the
+// program. A folder that is no folder at all stays an error, as before.
+bool besidewritable(const QString &beside)
+{
+    const QFileInfo folder(programfolder());
+    if (!folder.isDir())
+        return true;
+    // A safe save writes a new file beside the old one, so the folder must take it.
+    const QFileInfo file(beside);
+    return folder.isWritable() && (!file.exists() || file.isWritable());
+}
+
+// The file loadsettings reads.
+QString existingsettingsfile()
+{
+    const QString beside = besidesettingsfile();
+    if (!besidewritable(beside) && QFileInfo::exists(usersettingspath()))
+        return usersettingspath();
+    return beside;
 }
 
 QByteArray withlineends(QByteArray text, bool crlf)
@@ -152,6 +175,12 @@ QString settingspath()
     return programfolder() + QStringLiteral("guide.INI");
 }
 
+QString usersettingspath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/maakroutello/guide.INI");
+}
+
 void makesettingsabsolute()
 {
     const QString folder = programfolder();
@@ -161,10 +190,10 @@ void makesettingsabsolute()
         s.absolute[i] = absolutename(s.stored[i], folder);
 }
 
-void loadsettings()
+void loadsettings(const QString &path)
 {
     tsettings read;
-    QFile file(existingsettingsfile());
+    QFile file(path.isEmpty() ? existingsettingsfile() : path);
     if (file.open(QIODevice::ReadOnly)) {
         const profile p(file.readAll());
         for (int i = 0; i < tsettings::programcount; ++i) {
@@ -187,7 +216,9 @@ void loadsettings()
 
 bool savesettings(QString *error)
 {
-    const QString path = existingsettingsfile();
+    const QString beside = besidesettingsfile();
+    const bool own = !besidewritable(beside);
+    const QString path = own ? usersettingspath() : beside;
     const auto fail = [&](const QString &reason) {
         if (error)
             *error = reason;
@@ -196,7 +227,7 @@ bool savesettings(QString *error)
 
     // Keep what else the file holds: other sections, other keys, comments.
     QByteArray old;
-    if (QFile in(path); in.exists()) {
+    if (QFile in(own && !QFileInfo::exists(path) ? beside : path); in.exists()) {
         if (!in.open(QIODevice::ReadOnly))
             return fail(QStringLiteral("Kan bestand %1 niet lezen:\n%2.")
                             .arg(QDir::toNativeSeparators(path), in.errorString()));
@@ -240,6 +271,9 @@ bool savesettings(QString *error)
     const QByteArray bytes = withlineends(QByteArray::fromStdString(text), p.crlf);
 
     QString reason;
+    if (own && !QDir().mkpath(QFileInfo(path).absolutePath()))
+        return fail(QStringLiteral("Kan map %1 niet maken.")
+                        .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())));
     if (!savebytes(path, bytes, &reason))
         return fail(reason);
     makesettingsabsolute();

@@ -4,8 +4,9 @@
 
 #include <array>
 
-// The installation's settings from guide.INI beside the program: where the sibling programs
-// are, and two options. Process-wide; read once at start-up.
+// The installation's settings from guide.INI beside the program (or the teacher's own copy where
+// that folder cannot be written): where the sibling programs are, and two options. Process-wide;
+// read once at start-up.
 struct tsettings
 {
     // In the order of the settings table; `settingkeys` gives each one's key.
@@ -33,9 +34,13 @@ void setprogramfolder(const QString &folder);
 
 // programfolder() + "guide.INI".
 QString settingspath();
+// The teacher's own guide.INI under the configuration folder, used where the program folder
+// cannot be written (an installed program).
+QString usersettingspath();
 
 // Reads all nine settings (a missing file gives the defaults), then makes the absolute paths.
-void loadsettings();
+// A named file is read as it is, whatever its name and wherever the teacher's own copy is.
+void loadsettings(const QString &path = QString());
 
 // Writes all nine settings, then makes the absolute paths. On failure nothing else happens and
 // `error` gets the system's reason; the caller shows "Saving does not work. The file guide".

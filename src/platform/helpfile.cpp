@@ -1,5 +1,8 @@
 #include "helpfile.h"
 
+#include "platform.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -9,19 +12,45 @@
 #define MAAKROUTELLO_MANUALDIR "../share/doc/maakroutello/handleiding"
 #endif
 
+const QList<helppage> &helppages()
+{
+    static const QList<helppage> pages {
+        { helptopic::contents, QStringLiteral("index.html") },
+        { helptopic::titles, QStringLiteral("vormgeving.html#titels-en-vormgeving") },
+        { helptopic::adjustment, QStringLiteral("aanpassen.html#aanpassen-font-en-achtergrond") },
+        { helptopic::relativepaths, QStringLiteral("paden.html#relatieve-paden") },
+        { helptopic::copying, QStringLiteral("kopieren.html#kopieer-vanuit-andere-routello") },
+        { helptopic::zip, QStringLiteral("zip.html#zip-bestand-maken") },
+        { helptopic::overview, QStringLiteral("zip.html#overzicht-maken") },
+    };
+    return pages;
+}
+
+QString manualfolderfor(const QString &programpath)
+{
+    const QDir folder = QFileInfo(programpath).absoluteDir();
+    return QDir::cleanPath(folder.filePath(QStringLiteral(MAAKROUTELLO_MANUALDIR)));
+}
+
 QString helpfilefor(const QString &programpath)
 {
-    const QFileInfo program(programpath);
-    const QString name = program.completeBaseName() + QStringLiteral(".html");
-    const QDir folder = program.absoluteDir();
-    const QString beside = folder.filePath(name);
-    if (QFileInfo(beside).isFile())
-        return beside;
-    const QDir manual(folder.filePath(QStringLiteral(MAAKROUTELLO_MANUALDIR)));
-    for (const QString &candidate : { name, QStringLiteral("index.html") }) {
-        const QString path = QDir::cleanPath(manual.filePath(candidate));
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return beside;
+    return QDir(manualfolderfor(programpath)).filePath(QStringLiteral("index.html"));
+}
+
+QUrl helpurlfor(const QString &programpath, helptopic topic)
+{
+    QString page = QStringLiteral("index.html");
+    for (const helppage &entry : helppages())
+        if (entry.topic == topic)
+            page = entry.page;
+    const qsizetype hash = page.indexOf(u'#');
+    QUrl url = QUrl::fromLocalFile(QDir(manualfolderfor(programpath)).filePath(page.left(hash)));
+    if (hash >= 0)
+        url.setFragment(page.mid(hash + 1));
+    return url;
+}
+
+bool showhelp(Platform &platform, helptopic topic)
+{
+    return platform.openshell(helpurlfor(QCoreApplication::applicationFilePath(), topic), false);
 }

@@ -3,6 +3,7 @@
 #include "textproperties.h"
 
 #include <QFont>
+#include <QTextListFormat>
 
 namespace richtext {
 
@@ -55,7 +56,14 @@ editorstylesheet editorstylesheet::rvfwindow()
     left.name = QStringLiteral("Left");
     parastyle plain;
     plain.name = QStringLiteral("Paragraph Style");
-    s.para = {left, plain, plain, plain};
+    // Left tab stops an inch apart, past the ruler's default half-inch steps.
+    parastyle tabbed = plain;
+    for (double inches : {1.0, 2.0, 3.0})
+        tabbed.tabs.append(QTextOption::Tab(inches * 96, QTextOption::LeftTab));
+    s.para = {left, tabbed, plain, plain};
+    // What the bullet and numbering buttons make.
+    const QString list = QStringLiteral("List Style");
+    s.lists = {{list, {QTextListFormat::ListDisc}}, {list, {QTextListFormat::ListDecimal}}};
     return s;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "liststyle.h"
 #include "parastyle.h"
 #include "textstyle.h"
 
@@ -18,11 +19,13 @@ class editorstylesheet
 public:
     QVector<textstyle> text;
     QVector<parastyle> para;
+    QVector<liststyle> lists;
     QColor background;
 
     // The item-text editor: six text styles in Arial, two paragraph styles, yellow.
     static editorstylesheet editor();
-    // The RVF editor window.
+    // The RVF editor window: three text styles in Arial, four paragraph styles (the second
+    // with three tab stops) and two list styles.
     static editorstylesheet rvfwindow();
 
     QStringList textstylenames() const;

@@ -303,9 +303,9 @@ void rvfparser::docproperty(const rvfheader &h, const QVector<QByteArrayView> &l
     if (!bytes.startsWith('\x0E') || !stream.readvalue(&collection) || collection.members.isEmpty())
         return;
     if (kind == docliststyles) {
-        m_lists.clear();
+        m_sheet.lists.clear();
         for (const auto &member : collection.members)
-            m_lists.append(rvfstyles::listlevelsfrom(member));
+            m_sheet.lists.append(rvfstyles::liststylefrom(member));
     } else if (kind == doctextstyles) {
         m_sheet.text.clear();
         for (const auto &member : collection.members)

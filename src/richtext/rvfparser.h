@@ -35,8 +35,6 @@ public:
     QColor background() const { return m_background; }
     // The margins of the block's layout record; null when it has none.
     QMarginsF margins() const { return m_margins; }
-    // Per list style, the QTextListFormat::Style of each level.
-    const QVector<QVector<int>> &lists() const { return m_lists; }
 
 private:
     bool record(rvfscanner &s, const rvfheader &h);
@@ -53,7 +51,6 @@ private:
 
     editorstylesheet m_sheet;
     QVector<int> m_defaultstyles; // per paragraph style: its default text style
-    QVector<QVector<int>> m_lists;
     int m_depth;
     rvfversion m_version;
     int m_para = 0; // paragraph style of the last item

@@ -26,11 +26,9 @@ constexpr int columnwidth = 1440;
 class rvfbuilder
 {
 public:
-    rvfbuilder(
-        QTextDocument *doc, const editorstylesheet &sheet, const QVector<QVector<int>> &lists)
+    rvfbuilder(QTextDocument *doc, const editorstylesheet &sheet)
         : m_builder(doc)
         , m_sheet(sheet)
-        , m_lists(lists)
     {
     }
 
@@ -114,7 +112,8 @@ private:
             break;
         case rvfitem::marker: {
             // Paragraphs with markers of one list style and level form one list.
-            const int style = m_lists.value(item.list).value(item.level, QTextListFormat::ListDisc);
+            const int style
+                = m_sheet.lists.value(item.list).levels.value(item.level, QTextListFormat::ListDisc);
             block->setProperty(
                 listkeyproperty, QStringLiteral("rvf-%1-%2").arg(item.list).arg(item.level));
             block->setProperty(liststyleproperty, style);
@@ -166,7 +165,6 @@ private:
 
     documentbuilder m_builder;
     const editorstylesheet &m_sheet;
-    const QVector<QVector<int>> &m_lists;
 };
 
 } // namespace
@@ -188,7 +186,7 @@ bool rvfreader::read(
 {
     rvfparser parser(fallback);
     const bool any = parser.parse(bytes);
-    rvfbuilder(doc, parser.sheet(), parser.lists()).document(parser.items());
+    rvfbuilder(doc, parser.sheet()).document(parser.items());
     QTextFrameFormat root = doc->rootFrame()->frameFormat();
     // Only a colour the block itself names: the fallback sheet's colour belongs to the editor.
     if (parser.background().isValid())

@@ -183,10 +183,13 @@ parastyle rvfstyles::parastylefrom(const QVector<delphiproperty> &item)
     return s;
 }
 
-QVector<int> rvfstyles::listlevelsfrom(const QVector<delphiproperty> &item)
+liststyle rvfstyles::liststylefrom(const QVector<delphiproperty> &item)
 {
-    QVector<int> levels;
+    liststyle list;
+    QVector<int> &levels = list.levels;
     for (const delphiproperty &p : item) {
+        if (p.name == QLatin1String("StyleName"))
+            list.name = p.value.text;
         if (p.name != QLatin1String("Levels") || p.value.type != delphivalue::collection)
             continue;
         for (const QVector<delphiproperty> &level : p.value.members) {
@@ -208,7 +211,7 @@ QVector<int> rvfstyles::listlevelsfrom(const QVector<delphiproperty> &item)
                 levels.append(style);
         }
     }
-    return levels;
+    return list;
 }
 
 int rvfstyles::defaultstylefrom(const QVector<delphiproperty> &item)

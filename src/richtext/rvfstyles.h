@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delphivalue.h"
+#include "liststyle.h"
 #include "parastyle.h"
 #include "textstyle.h"
 
@@ -18,8 +19,8 @@ public:
     // A Delphi TColor (vaIdent name or integer $00BBGGRR, or a system colour); invalid for
     // clNone and clDefault.
     static QColor colourfrom(const delphivalue &value);
-    // The QTextListFormat::Style of each level of a list style (TRVListInfo).
-    static QVector<int> listlevelsfrom(const QVector<delphiproperty> &item);
+    // A list style (TRVListInfo): its name and the QTextListFormat::Style of each level.
+    static liststyle liststylefrom(const QVector<delphiproperty> &item);
     // A paragraph style's DefStyleNo: the text style of items in "the default style"; -1 none.
     static int defaultstylefrom(const QVector<delphiproperty> &item);
     // Pixels of the style's units; assumed screen pixels at 96 dpi.

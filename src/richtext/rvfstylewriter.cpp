@@ -230,13 +230,13 @@ QByteArray parastyles(const QVector<parastyle> &styles)
     return w.bytes;
 }
 
-QByteArray liststyles(const QVector<rvflist> &lists)
+QByteArray liststyles(const QVector<liststyle> &lists)
 {
     delphiwriter w;
     w.begincollection();
-    for (const rvflist &list : lists) {
+    for (const liststyle &list : lists) {
         w.beginitem();
-        common(w, QStringLiteral("List Style"), -1);
+        common(w, list.name.isEmpty() ? QStringLiteral("List Style") : list.name, -1);
         w.property("Levels");
         w.begincollection();
         for (int level = 0; level < list.levels.size(); ++level) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "liststyle.h"
 #include "parastyle.h"
 #include "textstyle.h"
 
@@ -13,11 +14,6 @@ namespace richtext
 
 class delphiwriter;
 
-// One list style of an RVF block: the QTextListFormat::Style of its levels.
-struct rvflist {
-    QVector<int> levels;
-};
-
 // The bodies of RVF's style and layout records as the component writes them: bare
 // collections of TFontInfo, TParaInfo and TRVListInfo items with only the properties that
 // differ from the component's defaults (Tabs always), and the 33 bytes of a layout.
@@ -26,7 +22,7 @@ namespace rvfstylewriter
 
 QByteArray textstyles(const QVector<textstyle> &styles);
 QByteArray parastyles(const QVector<parastyle> &styles);
-QByteArray liststyles(const QVector<rvflist> &lists);
+QByteArray liststyles(const QVector<liststyle> &lists);
 // Version 0 (a whole layout): margins in pixels, no text width limits, no reading order.
 QByteArray layout(const QMargins &margins);
 // A TColor as a signed decimal number (for header lines): $00BBGGRR, clNone when invalid.

@@ -12,7 +12,9 @@
 #include "model/win1252.h"
 
 #include <QFont>
+#include <QHash>
 #include <QImage>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -78,6 +80,7 @@ private:
     QByteArray position(place &where, int extraoptions);
     int textstyleindex(const QTextCharFormat &f, const QString &text, bool link);
     int parastyleindex(const QTextBlockFormat &f);
+    int liststyleindex(const QTextList *list, int level, int style);
     textstyle lookof(const QTextCharFormat &f);
     QByteArray special(const QString &text) const;
     QByteArray tag(const QTextCharFormat &f) const;
@@ -86,8 +89,9 @@ private:
     const QTextDocument &m_doc;
     QVector<textstyle> m_text;
     QVector<parastyle> m_para;
-    QVector<const QTextList *> m_lists;
-    QVector<rvflist> m_liststyles;
+    QHash<const QTextList *, int> m_lists; // the list style each list's markers name
+    QSet<std::pair<int, int>> m_listlevels; // list style and level a list took
+    QVector<liststyle> m_liststyles;
     bool m_utf8 = false;
     QStringList m_warnings;
 };
@@ -200,6 +204,29 @@ void writer::basesheet(const editorstylesheet &fallback)
         t.size = double(std::clamp<qint64>(std::llround(t.size), 1, 1638));
     m_text = sheet.text;
     m_para = sheet.para;
+    m_liststyles = sheet.lists;
+}
+
+// A list takes the first style of the sheet that has its marker at its level and no other
+// list there yet; else a style of its own is added.
+int writer::liststyleindex(const QTextList *list, int level, int style)
+{
+    int n = m_lists.value(list, -1);
+    for (int i = 0; n < 0 && i < m_liststyles.size(); ++i) {
+        if (m_liststyles[i].levels.value(level, 1) == style && !m_listlevels.contains({ i, level }))
+            n = i;
+    }
+    if (n < 0) {
+        m_liststyles.append(liststyle { QStringLiteral("List Style"), {} });
+        n = int(m_liststyles.size()) - 1;
+    }
+    m_lists.insert(list, n);
+    m_listlevels.insert({ n, level });
+    QVector<int> &levels = m_liststyles[n].levels;
+    while (levels.size() <= level)
+        levels.append(style);
+    levels[level] = style;
+    return n;
 }
 
 void writer::warn(const QString &text)
@@ -526,7 +553,6 @@ void writer::block(const QTextBlock &b, QByteArray &out)
     where.pagebreak = f.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
     const bool rule = f.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
     if (list) {
-        qsizetype n = m_lists.indexOf(list);
         const int level = std::clamp(list->format().indent(), 1, 9) - 1;
         QTextListFormat::Style style = list->format().style();
         if (style == QTextListFormat::ListCircle || style == QTextListFormat::ListSquare) {
@@ -534,15 +560,7 @@ void writer::block(const QTextBlock &b, QByteArray &out)
                 "Open rondjes en vierkantjes als opsommingsteken zijn opgeslagen als stip."));
             style = QTextListFormat::ListDisc;
         }
-        if (n < 0) {
-            m_lists.append(list);
-            m_liststyles.append(rvflist());
-            n = m_lists.size() - 1;
-        }
-        QVector<int> &levels = m_liststyles[n].levels;
-        while (levels.size() <= level)
-            levels.append(style);
-        levels[level] = style;
+        const int n = liststyleindex(list, level, style);
         out += number(listmarker) + " 0 " + position(where, 0) + " 0 0 " + number(n) + ' '
             + number(level) + " 1 0" + crlf;
     }

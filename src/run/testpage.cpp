@@ -7,6 +7,7 @@
 
 #include "model/testpagelayout.h"
 #include "model/tstartplanning.h"
+#include "widgets/filemarkdelegate.h"
 #include "widgets/guidelook.h"
 
 #include <QAction>
@@ -63,6 +64,8 @@ TestPage::TestPage(QWidget *parent)
 
     // Read-only, whole rows, selection kept visible without focus.
     m_tree->setColumnCount(1);
+    // Rows of items that miss files carry an emblem.
+    m_tree->setItemDelegate(new FileMarkDelegate(m_tree));
     m_tree->header()->hide();
     m_tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tree->setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -329,8 +332,14 @@ bool TestPage::eventFilter(QObject *watched, QEvent *event)
             // The hint belongs to the label it was set for, not to the whole tree.
             const auto *help = static_cast<QHelpEvent *>(event);
             QTreeWidgetItem *node = m_tree->itemAt(help->pos());
+            QStringList lines;
             if (node && node == m_lasthinted && onlabel(node, help->pos()))
-                QToolTip::showText(help->globalPos(), m_tree->toolTip(), m_tree->viewport());
+                lines.append(m_tree->toolTip());
+            // The files the item misses, anywhere on its row.
+            if (node && !node->toolTip(0).isEmpty())
+                lines.append(node->toolTip(0));
+            if (!lines.isEmpty())
+                QToolTip::showText(help->globalPos(), lines.join(u'\n'), m_tree->viewport());
             else
                 QToolTip::hideText();
             return true;

@@ -23,6 +23,7 @@
 #include "platform/desktop/desktopplatform.h"
 #include "platform/helpfile.h"
 #include "textedit/trichviewform.h"
+#include "widgets/filemarks.h"
 #include "widgets/frontpage.h"
 #include "widgets/guidelook.h"
 #include "widgets/handcursor.h"
@@ -33,14 +34,13 @@
 #include "widgets/widgetguidetree.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTreeWidget>
-#include <QUrl>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace
@@ -69,6 +69,7 @@ TstarterForm::TstarterForm(const QStringList &arguments, QWidget *parent)
     });
     m_launcher = new GuideLauncher(*this, m_context, *m_testpage);
     connectcommands();
+    connectfilemarks();
     FormCreate();
 }
 
@@ -155,10 +156,21 @@ void TstarterForm::connectcommands()
     m_lookcommands = new LookCommands(*m_menu, *m_makepage, m_context, *this, surfaces, this);
 }
 
+void TstarterForm::connectfilemarks()
+{
+    // New nodes (a guide shown, a tree edit, the test tree filled) ask for a check by
+    // themselves; so do the window's activations, when files may have changed elsewhere.
+    m_filemarks = new FileMarks(m_context, authoringtree(), this);
+    m_filemarks->addtree(testtree());
+    m_filemarks->watchwindow(this);
+    connect(m_makepage, &MakePage::itemedited, m_filemarks, &FileMarks::refresh);
+    connect(m_makepage->undostack(), &QUndoStack::indexChanged, m_filemarks, &FileMarks::refresh);
+    connect(m_lifecycle, &GuideLifecycle::saved, m_filemarks, &FileMarks::refresh);
+}
+
 void TstarterForm::FormCreate()
 {
     // The manual lies beside the program under its own name, or in the installed manual folder.
-    m_helpfile = helpfilefor(QCoreApplication::applicationFilePath());
 
     replaceguide(m_lifecycle->makenewguide());
     m_mainnotebook->setCurrentWidget(m_mainpage);
@@ -197,8 +209,8 @@ void TstarterForm::activate()
 
 void TstarterForm::hidesmallscreenbuttons(int screenwidth)
 {
-    for (QAction *action : m_makepage->itemtexteditor()->smallscreenactions())
-        action->setVisible(screenwidth != 800);
+    ItemTextEditor *editor = m_makepage->itemtexteditor();
+    editor->showtoolbarbuttons(editor->smallscreenactions(), screenwidth != 800);
 }
 
 void TstarterForm::starteerstekeer()
@@ -433,12 +445,12 @@ void TstarterForm::closeEvent(QCloseEvent *event)
 void TstarterForm::Help1Click()
 {
     commitpage();
-    openhelp();
+    openhelp(helptopic::contents);
 }
 
-void TstarterForm::openhelp()
+void TstarterForm::openhelp(helptopic topic)
 {
-    platform().openshell(QUrl::fromLocalFile(m_helpfile), false);
+    showhelp(platform(), topic);
 }
 
 void TstarterForm::Info1Click()

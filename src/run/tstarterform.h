@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class FileMarks;
 class GuideLauncher;
 class GuideLifecycle;
 class HeaderPanel;
@@ -40,6 +41,8 @@ public:
     GuideLifecycle *lifecycle() const { return m_lifecycle; }
     GuideLauncher *launcher() const { return m_launcher; }
     LookCommands *lookcommands() const { return m_lookcommands; }
+    // The marks of missing files in both trees.
+    FileMarks *filemarks() const { return m_filemarks; }
 
     // First activation: runs once, on the first show or when called.
     void activate();
@@ -87,7 +90,6 @@ public:
     HeaderPanel *headerpanel() const { return m_header; }
     QWidget *frontpage() const { return m_frontpage; }
     bool firstactivationdone() const { return m_firstactivationdone; }
-    QString helpfile() const { return m_helpfile; }
     QPixmap &backgroundbitmap() { return m_backgroundbitmap; }
 
     // The services the wings' commands use.
@@ -101,7 +103,7 @@ public:
     void prepform() override;
     void toonkop() override;
     void toonklok() override;
-    void openhelp() override;
+    void openhelp(helptopic topic) override;
     void showauthoring() override;
     void showmainpage() override;
     void updatecaption() override;
@@ -116,6 +118,7 @@ protected:
 private:
     void buildpages();
     void connectcommands();
+    void connectfilemarks();
     void FormCreate();
     void TabSet1Change(int index);
     // The background bitmap for the page area as it is now.
@@ -142,10 +145,10 @@ private:
     GuideLifecycle *m_lifecycle = nullptr;
     GuideLauncher *m_launcher = nullptr;
     LookCommands *m_lookcommands = nullptr;
+    FileMarks *m_filemarks = nullptr;
     Platform *m_platform = nullptr;
     bool m_problemsfound = false;
     bool m_firstactivationdone = false;
     bool m_activationqueued = false;
-    QString m_helpfile;
     QPixmap m_backgroundbitmap;
 };

@@ -3,22 +3,21 @@
 
 #include "editordialogs.h"
 #include "finddialog.h"
+#include "platform/savefile.h"
 #include "richtext/documentconvert.h"
 #include "richtext/documentfile.h"
 #include "richtext/itemtext.h"
 #include "richtext/restyle.h"
 #include "richtext/textcommands.h"
 #include "richtext/textproperties.h"
-#include "platform/savefile.h"
 #include "richtextedit.h"
 #include "ruler.h"
 #include "textprinter.h"
-#include "toolbaricons.h"
 #include "widgets/messagedialog.h"
+#include "widgets/themeicons.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -27,7 +26,6 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QScopeGuard>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -50,19 +48,13 @@ void sethint(QAction *action, const QString &hint)
     action->setStatusTip(bar < 0 ? QString() : hint.mid(bar + 1));
 }
 
-QAction *makeaction(QObject *parent, const char *name, const QString &text, const QIcon &icon,
-    const QString &hint)
+QAction *makeaction(QObject *parent, const char *name, const QString &text, const QString &hint)
 {
-    auto *action = new QAction(icon, text, parent);
+    auto *action = new QAction(text, parent);
     action->setObjectName(QLatin1String(name));
     if (!hint.isEmpty())
         sethint(action, hint);
     return action;
-}
-
-QIcon standard(QStyle::StandardPixmap pixmap)
-{
-    return QApplication::style()->standardIcon(pixmap);
 }
 
 const QString untitled = QStringLiteral("Untitled.rvf");
@@ -94,6 +86,7 @@ RichTextPanel::RichTextPanel(const richtext::editorstylesheet &sheet, QWidget *p
     buildactions();
     buildtableactions();
     buildtoolbars();
+    themeicons::apply(this);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -202,58 +195,43 @@ void RichTextPanel::setdefaultcolour(const QColor &colour)
 
 void RichTextPanel::buildactions()
 {
-    const QIcon none;
     actionNew = makeaction(this, "rvActionNew1", QStringLiteral("Nieuw"),
-        standard(QStyle::SP_FileIcon), QStringLiteral("Nieuw|Opent een nieuw blanco document"));
+        QStringLiteral("Nieuw|Opent een nieuw blanco document"));
     actionOpen = makeaction(this, "rvActionOpen1", QStringLiteral("Open"),
-        standard(QStyle::SP_DialogOpenButton),
         QStringLiteral("Open|Opent een document van schijf"));
     actionSave = makeaction(this, "rvActionSave1", QStringLiteral("Opslaan"),
-        standard(QStyle::SP_DialogSaveButton),
         QStringLiteral("Opslaan|Opslaan van document op schijf"));
-    actionSaveAs = makeaction(this, "rvActionSaveAs1", QStringLiteral("Opslaan als"), none,
-        QString());
-    actionExport = makeaction(this, "rvActionExport1", QStringLiteral("Exporteer"), none,
-        QString());
-    actionPrintPreview = makeaction(this, "rvActionPrintPreview1",
-        QStringLiteral("Afdrukvoorbeeld"), standard(QStyle::SP_FileDialogContentsView),
-        QStringLiteral("Afdrukvoorbeeld|Toont document zoals het wordt afgedrukt"));
-    actionPrint = makeaction(this, "rvActionPrint1", QStringLiteral("Afdrukken"), none, QString());
+    actionSaveAs = makeaction(this, "rvActionSaveAs1", QStringLiteral("Opslaan als"), QString());
+    actionExport = makeaction(this, "rvActionExport1", QStringLiteral("Exporteer"), QString());
+    actionPrintPreview
+        = makeaction(this, "rvActionPrintPreview1", QStringLiteral("Afdrukvoorbeeld"),
+            QStringLiteral("Afdrukvoorbeeld|Toont document zoals het wordt afgedrukt"));
+    actionPrint = makeaction(this, "rvActionPrint1", QStringLiteral("Afdrukken"), QString());
     actionQuickPrint = makeaction(this, "rvActionQuickPrint1", QStringLiteral("Afdrukken"),
-        toolbaricons::glyph(QStringLiteral("Pr")),
         QStringLiteral("Afdrukken|Afdrukken van het document"));
-    actionPageSetup = makeaction(this, "rvActionPageSetup1",
-        QStringLiteral("Pagina instellingen"), none, QString());
+    actionPageSetup
+        = makeaction(this, "rvActionPageSetup1", QStringLiteral("Pagina instellingen"), QString());
     actionFind = makeaction(this, "rvActionFind1", QStringLiteral("Zoek"),
-        toolbaricons::glyph(QStringLiteral("?")),
         QStringLiteral("Zoek|Zoekt opgegeven tekst in het document"));
-    actionFindNext = makeaction(this, "rvActionFindNext1", QStringLiteral("Zoek volgende"), none,
-        QString());
-    actionReplace = makeaction(this, "rvActionReplace1", QStringLiteral("Vervang"), none,
-        QString());
+    actionFindNext
+        = makeaction(this, "rvActionFindNext1", QStringLiteral("Zoek volgende"), QString());
+    actionReplace = makeaction(this, "rvActionReplace1", QStringLiteral("Vervang"), QString());
     actionCut = makeaction(this, "rvActionCut1", QStringLiteral("Knip"),
-        toolbaricons::glyph(QStringLiteral("Kn")),
         QStringLiteral("Knip|Knippen van selectie en plaatst dit op het klembord"));
     actionCopy = makeaction(this, "rvActionCopy1", QStringLiteral("Kopieer"),
-        toolbaricons::glyph(QStringLiteral("Ko")),
         QStringLiteral("Kopieer|Kopieeren van selectie en plaatst dit op het klembord"));
     actionPaste = makeaction(this, "rvActionPaste1", QStringLiteral("Plakken"),
-        toolbaricons::glyph(QStringLiteral("Pl")),
         QStringLiteral("Plakken|Plakt de inhoud van het klembord"));
     actionUndo = makeaction(this, "rvActionUndo1", QStringLiteral("Ongedaan maken"),
-        standard(QStyle::SP_ArrowBack),
         QStringLiteral("Ongedaan maken|Maakt de laatste actie ongedaan"));
     actionRedo = makeaction(this, "rvActionRedo1", QStringLiteral("Opnieuw uitvoeren"),
-        standard(QStyle::SP_ArrowForward),
         QStringLiteral("Opnieuw uitvoeren|Voert de laatste actie opnieuw uit"));
-    actionSelectAll = makeaction(this, "rvActionSelectAll1", QStringLiteral("Selecteer alles"),
-        none, QString());
-    actionInsertPicture = makeaction(this, "rvActionInsertPicture1",
-        QStringLiteral("Illustratie"), toolbaricons::glyph(QStringLiteral("Ill")),
+    actionSelectAll
+        = makeaction(this, "rvActionSelectAll1", QStringLiteral("Selecteer alles"), QString());
+    actionInsertPicture = makeaction(this, "rvActionInsertPicture1", QStringLiteral("Illustratie"),
         QStringLiteral("Invoegen illustratie|Invoegen van illustratie van schijf"));
     // Its hint is the action's own.
     actionBackground = makeaction(this, "rvActionColor1", QStringLiteral("Achtergrondkleur"),
-        toolbaricons::swatch(QStringLiteral("Ac"), Qt::yellow),
         QStringLiteral("Achtergrondkleur|Instellen van de achtergrondkleur van het document"));
 
     actionNew->setShortcut(QKeySequence::New);
@@ -327,7 +305,6 @@ void RichTextPanel::buildactions()
 
     actionParaBackground = makeaction(this, "rvActionParaColor1",
         QStringLiteral("Paragraaf achtergrondkleur"),
-        toolbaricons::swatch(QStringLiteral("¶"), Qt::cyan),
         QStringLiteral("Paragraaf Achtergrond Kleur|Instellen van paragraaf achtergrond kleur"));
     connect(actionParaBackground, &QAction::triggered, this, [this] {
         const QColor colour = pickcolour(
@@ -338,10 +315,8 @@ void RichTextPanel::buildactions()
         }
     });
 
-    auto alignaction = [&](const char *name, const QString &sign, Qt::Alignment alignment,
-                           const QString &hint) {
-        QAction *action =
-            makeaction(this, name, hint.left(hint.indexOf(u'|')), toolbaricons::glyph(sign), hint);
+    auto alignaction = [&](const char *name, Qt::Alignment alignment, const QString &hint) {
+        QAction *action = makeaction(this, name, hint.left(hint.indexOf(u'|')), hint);
         action->setCheckable(true);
         m_alignment->addAction(action);
         connect(action, &QAction::triggered, this,
@@ -350,21 +325,18 @@ void RichTextPanel::buildactions()
     };
     m_alignment = new QActionGroup(this);
     m_alignment->setExclusive(true);
-    actionAlignLeft = alignaction("rvActionAlignLeft1", QStringLiteral("L"),
-        Qt::AlignLeft | Qt::AlignAbsolute, QStringLiteral("Links uitlijnen|Links uitlijnen van tekst"));
-    actionAlignCenter = alignaction("rvActionAlignCenter1", QStringLiteral("C"), Qt::AlignHCenter,
-        QStringLiteral("Centreren|Centreert de tekst"));
-    actionAlignRight = alignaction("rvActionAlignRight1", QStringLiteral("R"),
-        Qt::AlignRight | Qt::AlignAbsolute,
+    actionAlignLeft = alignaction("rvActionAlignLeft1", Qt::AlignLeft | Qt::AlignAbsolute,
+        QStringLiteral("Links uitlijnen|Links uitlijnen van tekst"));
+    actionAlignCenter = alignaction(
+        "rvActionAlignCenter1", Qt::AlignHCenter, QStringLiteral("Centreren|Centreert de tekst"));
+    actionAlignRight = alignaction("rvActionAlignRight1", Qt::AlignRight | Qt::AlignAbsolute,
         QStringLiteral("Rechts uitlijnen|Rechts uitlijnen van tekst"));
-    actionAlignJustify = alignaction("rvActionJustify1", QStringLiteral("J"), Qt::AlignJustify,
-        QStringLiteral("Uitvullen|Uitvullen van de tekst"));
+    actionAlignJustify = alignaction(
+        "rvActionJustify1", Qt::AlignJustify, QStringLiteral("Uitvullen|Uitvullen van de tekst"));
 
     actionBullets = makeaction(this, "rvActionParaBullets1", QStringLiteral("Opsommingstekens"),
-        toolbaricons::glyph(QStringLiteral("•")),
         QStringLiteral("Opsommingstekens|Voegt toe of verwijderd opsommingstekens"));
     actionNumbering = makeaction(this, "rvActionParaNumbering1", QStringLiteral("Nummering"),
-        toolbaricons::glyph(QStringLiteral("1.")),
         QStringLiteral("Nummering|Voegt toe of verwijderd opsommingstekens"));
     actionBullets->setCheckable(true);
     actionNumbering->setCheckable(true);
@@ -379,39 +351,32 @@ void RichTextPanel::buildactions()
         updatestates();
     });
     actionIndentInc = makeaction(this, "rvActionIndentInc1", QStringLiteral("Inspringen vergroten"),
-        toolbaricons::glyph(QStringLiteral("→")),
         QStringLiteral("Inspringen vergroten|Vergroot inspringen in paragraaf"));
     actionIndentDec = makeaction(this, "rvActionIndentDec1",
-        QStringLiteral("Inspringen verkleinen"), toolbaricons::glyph(QStringLiteral("←")),
-        QStringLiteral("Inspringen verkleinen"));
+        QStringLiteral("Inspringen verkleinen"), QStringLiteral("Inspringen verkleinen"));
     connect(actionIndentInc, &QAction::triggered, this, [this] { indent(1); });
     connect(actionIndentDec, &QAction::triggered, this, [this] { indent(-1); });
 
-    auto styleaction = [&](const char *name, const QString &text, const QIcon &icon,
-                           const QString &hint, const QKeySequence &key) {
-        QAction *action = makeaction(this, name, text, icon, hint);
-        action->setCheckable(true);
-        action->setShortcut(key);
-        return action;
-    };
+    auto styleaction
+        = [&](const char *name, const QString &text, const QString &hint, const QKeySequence &key) {
+              QAction *action = makeaction(this, name, text, hint);
+              action->setCheckable(true);
+              action->setShortcut(key);
+              return action;
+          };
     actionBold = styleaction("rvActionFontBold1", QStringLiteral("Vet"),
-        toolbaricons::glyph(QStringLiteral("B"), true),
         QStringLiteral("Vet|Verandert de style van geselecteerde tekst naar vet"),
         QKeySequence::Bold);
     actionItalic = styleaction("rvActionFontItalic1", QStringLiteral("Schuin"),
-        toolbaricons::glyph(QStringLiteral("I"), false, true),
         QStringLiteral("Schuin|Verandert de style van geselecteerde tekst naar schuin"),
         QKeySequence::Italic);
     actionUnderline = styleaction("rvActionFontUnderline1", QStringLiteral("Onderstrepen"),
-        toolbaricons::glyph(QStringLiteral("U"), false, false, true),
         QStringLiteral("Onderstrepen|Verandert de stijl van geselecteerde tekst naar onderstreept"),
         QKeySequence::Underline);
     actionStrikeOut = styleaction("rvActionFontStrikeOut1", QStringLiteral("Doorhalen"),
-        toolbaricons::glyph(QStringLiteral("S"), false, false, false, true),
         QStringLiteral("Doorhalen|Verandert de style van geselecteerde tekst naar doorhalen"),
         QKeySequence());
     actionOverline = styleaction("rvActionFontOverline1", QStringLiteral("Bovenstreep"),
-        toolbaricons::glyph(QStringLiteral("O"), false, false, false, false, true),
         QStringLiteral("Bovenstreep|Plaatst een lijn boven geselecteerde tekst"), QKeySequence());
     connect(actionBold, &QAction::triggered, this, [this](bool on) {
         QTextCharFormat format;
@@ -439,20 +404,16 @@ void RichTextPanel::buildactions()
         mergeformat(format);
     });
     actionFontGrow = makeaction(this, "rvActionFontGrowOnePoint1", QStringLiteral("Groter"),
-        toolbaricons::glyph(QStringLiteral("A+")),
         QStringLiteral("Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"));
     actionFontShrink = makeaction(this, "rvActionFontShrinkOnePoint1", QStringLiteral("Kleiner"),
-        toolbaricons::glyph(QStringLiteral("A-")),
         QStringLiteral("Verklein letterype met 1 punt|Verkleint lettertype van tekst met 1 punt"));
     connect(actionFontGrow, &QAction::triggered, this, [this] { growfont(1); });
     connect(actionFontShrink, &QAction::triggered, this, [this] { growfont(-1); });
 
     actionTextColour = makeaction(this, "rvActionFontColor1", QStringLiteral("Tekstkleur"),
-        toolbaricons::swatch(QStringLiteral("A"), Qt::red),
         QStringLiteral("Tekst kleur|Past kleur aan van geselecteerde text"));
     actionTextBackground = makeaction(this, "rvActionFontBackColor1",
         QStringLiteral("Tekst achtergrondkleur"),
-        toolbaricons::swatch(QStringLiteral("ab"), Qt::yellow),
         QStringLiteral("Tekst achtergrond kleur|Past achtergrond kleur aan van geselecteerde text"));
     connect(actionTextColour, &QAction::triggered, this, [this] {
         const QColor colour =
@@ -472,18 +433,15 @@ void RichTextPanel::buildactions()
             m_editor->setTextCursor(cursor);
         }
     });
-    actionInsertLink = makeaction(this, "rvActionInsertHyperlink1",
-        QStringLiteral("Hyperlink"), toolbaricons::glyph(QStringLiteral("www")),
+    actionInsertLink = makeaction(this, "rvActionInsertHyperlink1", QStringLiteral("Hyperlink"),
         QStringLiteral("Invoegen Hyperlink|Invoegen van een hypertekst link"));
     connect(actionInsertLink, &QAction::triggered, this, &RichTextPanel::insertlink);
 }
 
 void RichTextPanel::buildtableactions()
 {
-    auto tableaction = [&](const char *name, const QString &sign, const QString &hint,
-                           bool (*command)(QTextCursor &)) {
-        QAction *action =
-            makeaction(this, name, hint.left(hint.indexOf(u'|')), toolbaricons::glyph(sign), hint);
+    auto tableaction = [&](const char *name, const QString &hint, bool (*command)(QTextCursor &)) {
+        QAction *action = makeaction(this, name, hint.left(hint.indexOf(u'|')), hint);
         connect(action, &QAction::triggered, this, [this, command] {
             QTextCursor cursor = m_editor->textCursor();
             if (!command(cursor))
@@ -493,7 +451,6 @@ void RichTextPanel::buildtableactions()
         return action;
     };
     actionInsertTable = makeaction(this, "rvActionInsertTable1", QStringLiteral("Invoegen tabel"),
-        toolbaricons::glyph(QStringLiteral("Tab")),
         QStringLiteral("Invoegen tabel|Invoegen nieuwe tabel"));
     connect(actionInsertTable, &QAction::triggered, this, [this] {
         int rows = 2;
@@ -505,38 +462,36 @@ void RichTextPanel::buildtableactions()
         m_editor->setTextCursor(cursor);
         updatestates();
     });
-    actionColumnLeft = tableaction("rvActionTableInsertColLeft1", QStringLiteral("+K<"),
+    actionColumnLeft = tableaction("rvActionTableInsertColLeft1",
         QStringLiteral("Invoegen kolom links|Invoegen van kolom links van geselecteerde cel"),
         [](QTextCursor &c) { return richtext::insertcolumn(c, false); });
-    actionColumnRight = tableaction("rvActionTableInsertColRight1", QStringLiteral(">K+"),
+    actionColumnRight = tableaction("rvActionTableInsertColRight1",
         QStringLiteral("Invoegen kolom rechts|Invoegen van kolom rechts van geselecteerde cel"),
         [](QTextCursor &c) { return richtext::insertcolumn(c, true); });
-    actionRowAbove = tableaction("rvActionTableInsertRowsAbove1", QStringLiteral("+R^"),
+    actionRowAbove = tableaction("rvActionTableInsertRowsAbove1",
         QStringLiteral("Invoegen rij boven|Invoegen van rij boven geselecteerde cel"),
         [](QTextCursor &c) { return richtext::insertrow(c, false); });
-    actionRowBelow = tableaction("rvActionTableInsertRowsBelow1", QStringLiteral("+Rv"),
+    actionRowBelow = tableaction("rvActionTableInsertRowsBelow1",
         QStringLiteral("Invoegen rij onder|Invoegen van rij onder geselecteerde cel"),
         [](QTextCursor &c) { return richtext::insertrow(c, true); });
-    actionDeleteRows = tableaction("rvActionTableDeleteRows1", QStringLiteral("-R"),
+    actionDeleteRows = tableaction("rvActionTableDeleteRows1",
         QStringLiteral("Verwijder rijen|Verwijder rij met geselecteerde cellen"),
         [](QTextCursor &c) { return richtext::deleterows(c); });
-    actionDeleteColumns = tableaction("rvActionTableDeleteCols1", QStringLiteral("-K"),
+    actionDeleteColumns = tableaction("rvActionTableDeleteCols1",
         QStringLiteral("Verwijder kolommen|Verwijder kolommen met geselecteerde cellen"),
         [](QTextCursor &c) { return richtext::deletecolumns(c); });
-    actionDeleteTable = tableaction("rvActionTableDeleteTable1", QStringLiteral("-T"),
+    actionDeleteTable = tableaction("rvActionTableDeleteTable1",
         QStringLiteral("Verwijder tabel|Verwijdert geselecteerde tabel"),
         [](QTextCursor &c) { return richtext::deletetable(c); });
-    actionMergeCells = tableaction("rvActionTableMergeCells1", QStringLiteral("><"),
+    actionMergeCells = tableaction("rvActionTableMergeCells1",
         QStringLiteral("Samenvoegen van cellen|Voegt geselecteerde cellen samen"),
         [](QTextCursor &c) { return richtext::mergecells(c); });
-    actionSplitCells = tableaction("rvActionTableSplitCells1", QStringLiteral("<>"),
+    actionSplitCells = tableaction("rvActionTableSplitCells1",
         QStringLiteral("Splitsen van cellen|Splitst de geselecteerde cel"),
         [](QTextCursor &c) { return richtext::splitcells(c); });
 
-    auto borderaction = [&](const char *name, const QString &sign, const QString &hint,
-                            int sides) {
-        QAction *action =
-            makeaction(this, name, hint.left(hint.indexOf(u'|')), toolbaricons::glyph(sign), hint);
+    auto borderaction = [&](const char *name, const QString &hint, int sides) {
+        QAction *action = makeaction(this, name, hint.left(hint.indexOf(u'|')), hint);
         connect(action, &QAction::triggered, this, [this, sides] {
             QTextCursor cursor = m_editor->textCursor();
             const bool done = sides == 0 ? richtext::clearcellborders(cursor)
@@ -547,20 +502,19 @@ void RichTextPanel::buildtableactions()
         });
         return action;
     };
-    actionBorderLeft = borderaction("rvActionTableCellLeftBorder1", QStringLiteral("["),
+    actionBorderLeft = borderaction("rvActionTableCellLeftBorder1",
         QStringLiteral("Rand links|Toont of verbergt linkerrand van cel"), richtext::borderleft);
-    actionBorderRight = borderaction("rvActionTableCellRightBorder1", QStringLiteral("]"),
-        QStringLiteral("Rand rechts|Toont of verbergt rechterrand van cel"),
-        richtext::borderright);
-    actionBorderTop = borderaction("rvActionTableCellTopBorder1", QStringLiteral("¯"),
+    actionBorderRight = borderaction("rvActionTableCellRightBorder1",
+        QStringLiteral("Rand rechts|Toont of verbergt rechterrand van cel"), richtext::borderright);
+    actionBorderTop = borderaction("rvActionTableCellTopBorder1",
         QStringLiteral("Rand boven|Toont of verbergt bovenrand van cel"), richtext::bordertop);
-    actionBorderBottom = borderaction("rvActionTableCellBottomBorder1", QStringLiteral("_"),
+    actionBorderBottom = borderaction("rvActionTableCellBottomBorder1",
         QStringLiteral("Rand onder|Toont of verbergt onderrand van cel"), richtext::borderbottom);
-    actionBorderAll = borderaction("rvActionTableCellAllBorders1", QStringLiteral("[ ]"),
+    actionBorderAll = borderaction("rvActionTableCellAllBorders1",
         QStringLiteral("Alle randen|Toont of verbergt alle randen van een cel"),
         richtext::borderall);
-    actionBorderNone = borderaction("rvActionTableCellNoBorders1", QStringLiteral(":"),
-        QStringLiteral("Geen randen|Verbergt alle celranden"), 0);
+    actionBorderNone = borderaction(
+        "rvActionTableCellNoBorders1", QStringLiteral("Geen randen|Verbergt alle celranden"), 0);
     for (QAction *action : { actionBorderLeft, actionBorderRight, actionBorderTop,
              actionBorderBottom, actionBorderAll }) {
         action->setCheckable(true);
@@ -590,6 +544,8 @@ void RichTextPanel::buildtoolbars()
     m_toolbars[2]->addActions({ actionBold, actionItalic, actionUnderline, actionStrikeOut,
         actionOverline, actionFontGrow, actionFontShrink, actionTextColour, actionTextBackground,
         actionInsertLink });
+    for (int i = 0; i < 3; ++i)
+        m_toolbaractions[i] = m_toolbars[i]->actions();
     // The editor's shortcuts work while the text has the focus; menus of a window that holds
     // the panel carry the same actions.
     const QList<QAction *> all = findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
@@ -597,6 +553,31 @@ void RichTextPanel::buildtoolbars()
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addActions({ actionNew, actionOpen, actionSave, actionFind, actionFindNext, actionReplace,
         actionUndo, actionRedo, actionSelectAll, actionBold, actionItalic, actionUnderline });
+}
+
+void RichTextPanel::showtoolbarbuttons(const QList<QAction *> &actions, bool shown)
+{
+    // Hiding a toolbar's button widget does not last (the toolbar shows it again at its next
+    // layout) and hiding the action would take it out of the menus too: the button goes.
+    for (int i = 0; i < 3; ++i) {
+        QToolBar *bar = m_toolbars[i];
+        const QList<QAction *> &all = m_toolbaractions[i];
+        for (QAction *action : actions) {
+            const qsizetype place = all.indexOf(action);
+            if (place < 0 || bar->actions().contains(action) == shown)
+                continue;
+            if (!shown) {
+                bar->removeAction(action);
+                continue;
+            }
+            QAction *before = nullptr;
+            for (qsizetype n = place + 1; n < all.size() && !before; ++n) {
+                if (bar->actions().contains(all.at(n)))
+                    before = all.at(n);
+            }
+            bar->insertAction(before, action);
+        }
+    }
 }
 
 void RichTextPanel::mergeformat(const QTextCharFormat &format)

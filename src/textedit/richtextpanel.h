@@ -31,6 +31,9 @@ public:
     QComboBox *cmbFontSize() const { return m_cmbFontSize; }
     QToolBar *toolbar(int index) const;
     RVRuler *ruler() const { return m_ruler; }
+    // Takes the buttons of `actions` off the toolbars, or puts them back in their places. The
+    // actions stay as they are, so menus and keys keep them.
+    void showtoolbarbuttons(const QList<QAction *> &actions, bool shown);
     TextPrinter *printer() const { return m_printer; }
     FindDialog *finddialog();
 
@@ -132,6 +135,8 @@ private:
     QFontComboBox *m_cmbFont;
     QComboBox *m_cmbFontSize;
     QToolBar *m_toolbars[3] {};
+    // Every action of each toolbar in its order, buttons taken off included.
+    QList<QAction *> m_toolbaractions[3];
     QActionGroup *m_alignment = nullptr;
     TextPrinter *m_printer;
     FindDialog *m_finddialog = nullptr;

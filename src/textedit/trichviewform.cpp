@@ -6,6 +6,7 @@
 #include "richtextedit.h"
 #include "richtextpanel.h"
 #include "textprinter.h"
+#include "widgets/themeicons.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -207,6 +208,7 @@ void Trichviewform::buildmenus()
     table->addSeparator();
     additem(table, c->actionGridLines, QStringLiteral("Toon &tabel lijnen"));
     additem(table, c->actionTableProperties, QStringLiteral("Tabel &Eigenschappen..."));
+    themeicons::apply(this);
 }
 
 void Trichviewform::showmodal()

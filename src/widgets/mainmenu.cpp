@@ -1,5 +1,7 @@
 #include "mainmenu.h"
 
+#include "themeicons.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,6 +77,7 @@ MainMenu::MainMenu(QMenuBar *bar, QObject *parent)
     Printenlogboek1->setVisible(false);
     Logboek1->setVisible(false);
     Logboek2->setVisible(false);
+    themeicons::apply(bar);
 }
 
 QAction *MainMenu::make(QMenu *menu, const char *name, const QString &caption)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/helpfile.h"
+
 #include <memory>
 
 class Platform;
@@ -35,8 +37,8 @@ public:
     virtual void toonkop() = 0;
     // The clock shown or hidden and coloured from the guide.
     virtual void toonklok() = 0;
-    // The manual's contents.
-    virtual void openhelp() = 0;
+    // The manual at `topic`.
+    virtual void openhelp(helptopic topic) = 0;
     // The authoring page instead of the test page.
     virtual void showauthoring() = 0;
     // The main page instead of the front page, its test page's item text put away.

@@ -11,6 +11,7 @@
 #include "author/taanpassenform.h"
 #include "model/itemkind.h"
 #include "model/settings.h"
+#include "platform/helpfile.h"
 #include "richtext/editorstylesheet.h"
 #include "richtext/rtfreader.h"
 #include "richtext/rvfreader.h"
@@ -283,7 +284,8 @@ void tst_taanpassenform::cancelchangesnothing()
         click(form->helpbutton());
         QVERIFY(form->isVisible());
         QCOMPARE(m_platform.opens.size(), 1);
-        QCOMPARE(m_platform.opens.first().target.toLocalFile(), m_form->helpfile());
+        QCOMPARE(m_platform.opens.first().target,
+            helpurlfor(QCoreApplication::applicationFilePath(), helptopic::adjustment));
         QTest::keyClicks(form->ComboBox1()->lineEdit(), serif);
         click(form->Tekstvenster());
         QTest::keyClick(form->RVColorCombo1(), Qt::Key_R);

@@ -7,6 +7,7 @@
 #include "model/settings.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
+#include "platform/helpfile.h"
 #include "widgets/treestate.h"
 #include "widgets/widgetguidetree.h"
 #include "widgets/messagedialog.h"
@@ -351,12 +352,11 @@ void tst_tform6::help()
 {
     QVERIFY(!runcommand([this](TForm6 &form) {
         click(form.HelpButton());
-        // The manual opens beside the dialog, which stays for the author's choice.
+        // The manual's section opens beside the dialog, which stays for the author's choice.
         QVERIFY(form.isVisible());
         QCOMPARE(m_platform.opens.size(), 1);
-        const QString manual = m_platform.opens.first().target.toLocalFile();
-        QVERIFY2(manual.endsWith("/tst_tform6.html") || manual.endsWith("/author_tst_tform6.html"),
-            qPrintable(manual));
+        QCOMPARE(m_platform.opens.first().target,
+            helpurlfor(QCoreApplication::applicationFilePath(), helptopic::relativepaths));
         click(form.CancelButton());
     }));
     QVERIFY(!m_guide->changed);

@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <cstdlib>
+#include <sys/stat.h>
 #include <sys/resource.h>
 
 // The settings file guide.INI beside the program.
@@ -30,6 +32,7 @@ private slots:
     void failingwrite();
     void unencodabletext();
     void utf8file();
+    void readonlyprogramfolder();
     void locationsmaderelative_data();
     void locationsmaderelative();
 
@@ -324,6 +327,48 @@ void tst_settings::utf8file()
     QVERIFY(bytes.contains("TUTORIX=Tutorix \xCE\xA9\n"));
     loadsettings();
     QCOMPARE(settings().stored[tsettings::tutorix], QString::fromUtf16(u"Tutorix \u03a9"));
+}
+
+void tst_settings::readonlyprogramfolder()
+{
+    // An installed program's folder: the teacher cannot write there, so saving goes to their own
+    // file, which keeps the rest of the installed one and is read from then on.
+    const QString program = folder() + "/bin";
+    QVERIFY(QDir().mkpath(program));
+    const QByteArray installed = "; installed\n[ROUTELLO]\nGC=beside.exe\n[OTHER]\nKEY=1\n";
+    QVERIFY(writebytes(program + "/guide.INI", installed));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder() + "/config"));
+
+    // Root writes anywhere but into an immutable folder.
+    const bool root = geteuid() == 0;
+    const QByteArray lock = (root ? "chattr +i " : "chmod 0555 ") + QFile::encodeName(program);
+    const QByteArray unlock = (root ? "chattr -i " : "chmod 0755 ") + QFile::encodeName(program);
+    struct unlocker {
+        QByteArray command;
+        ~unlocker() { std::system(command.constData()); }
+    } guard{unlock};
+    if (std::system(lock.constData() + QByteArray(" 2>/dev/null")) != 0 || QFileInfo(program).isWritable())
+        QSKIP("this machine cannot make a folder unwritable");
+
+    setprogramfolder(program);
+    loadsettings();
+    QCOMPARE(settings().stored[tsettings::gc], "beside.exe");
+    settings().stored[tsettings::gc] = "own.exe";
+    QString error;
+    QVERIFY2(savesettings(&error), qPrintable(error));
+
+    QCOMPARE(usersettingspath(), folder() + "/config/maakroutello/guide.INI");
+    const QByteArray own = readbytes(usersettingspath());
+    QVERIFY2(own.contains("GC=own.exe") && own.contains("[OTHER]\nKEY=1"), own.constData());
+    QCOMPARE(readbytes(program + "/guide.INI"), installed);
+    settings() = tsettings();
+    loadsettings();
+    QCOMPARE(settings().stored[tsettings::gc], "own.exe");
+    // The base of relative locations stays the program folder.
+    QCOMPARE(settings().absolute[tsettings::gc], program + "/own.exe");
+    // A file named on purpose is read as it is.
+    loadsettings(program + "/guide.INI");
+    QCOMPARE(settings().stored[tsettings::gc], "beside.exe");
 }
 
 void tst_settings::locationsmaderelative_data()

@@ -16,7 +16,10 @@ namespace
 const int iconsizes[] = { 16, 22, 24, 32, 48, 64, 128, 256 };
 const QString manualfolder = QStringLiteral("share/doc/maakroutello/handleiding");
 
-// Every file an installation holds, relative to its prefix; the manual's folder is empty.
+QStringList filesunder(const QString &root);
+
+// Every file an installation holds, relative to its prefix: the manual with every page, its
+// style sheet and its pictures.
 QStringList expectedfiles()
 {
     QStringList files { "bin/maakroutello", "bin/routello",
@@ -28,6 +31,8 @@ QStringList expectedfiles()
         files << folder + QStringLiteral("apps/maakroutello.png")
               << folder + QStringLiteral("mimetypes/application-x-routello.png");
     }
+    for (const QString &file : filesunder(QStringLiteral(MAAKROUTELLO_MANUALSOURCE)))
+        files << manualfolder + u'/' + file;
     files.sort();
     return files;
 }
@@ -86,7 +91,7 @@ private:
     {
         const QDir tree(prefix);
         QCOMPARE(filesunder(prefix), expectedfiles());
-        QVERIFY(QFileInfo(tree.filePath(manualfolder)).isDir());
+        QVERIFY(QFileInfo(tree.filePath(manualfolder + "/index.html")).isFile());
 
         // The programs run from the installed tree.
         const run version = runprogram(tree.filePath("bin/routello"), { "--version" });
@@ -111,11 +116,9 @@ private:
         gui.waitForFinished();
         QVERIFY2(!ended, guierrors.constData());
 
-        // The help commands find a manual put in the installed manual folder.
-        const QString manual = tree.filePath(manualfolder + "/index.html");
-        QVERIFY(writebytes(manual, "<html></html>"));
-        QCOMPARE(helpfilefor(tree.filePath("bin/maakroutello")), manual);
-        QVERIFY(QFile::remove(manual));
+        // The help commands find the installed manual.
+        QCOMPARE(helpfilefor(tree.filePath("bin/maakroutello")),
+            tree.filePath(manualfolder + "/index.html"));
 
         // The desktop entry passes the validator and names the installed program and icon.
         const QString desktopfile = tree.filePath("share/applications/maakroutello.desktop");
@@ -208,7 +211,7 @@ private slots:
         // The libraries come from what the programs link; the rest is named by hand.
         const QStringList depends = control.value("Depends").split(QStringLiteral(", "));
         for (const char *needed : { "libqt6widgets6", "libqt6core6", "libzip4", "libjpeg62-turbo",
-                 "breeze-icon-theme", "fonts-liberation", "qt6-translations-l10n", "xdg-utils",
+                 "breeze-icon-theme", "libqt6svg6", "fonts-liberation", "qt6-translations-l10n", "xdg-utils",
                  "shared-mime-info", "desktop-file-utils" }) {
             const bool listed = std::any_of(depends.begin(), depends.end(),
                 [&](const QString &d) { return d.section(u' ', 0, 0) == QLatin1String(needed); });

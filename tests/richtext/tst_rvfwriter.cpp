@@ -292,10 +292,58 @@ private slots:
     void editorcommands_data();
     void editorcommands();
     void stylenumbers();
+    void windowsheet();
     void warnings();
     void specialstrings();
     void damage();
 };
+
+void tst_rvfwriter::windowsheet()
+{
+    // A file of the RVF editor window carries its sheet: paragraph style 1 with tab stops one,
+    // two and three inches in, and the two list styles, which its bullets and numbering take,
+    // so saving again adds no list style.
+    const editorstylesheet sheet = editorstylesheet::rvfwindow();
+    QTextDocument doc;
+    doc.setDefaultFont(sheet.charformat(0).font());
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("punt"));
+    c.createList(QTextListFormat::ListDisc);
+    c.insertBlock();
+    c.insertText(QStringLiteral("stap"));
+    c.createList(QTextListFormat::ListDecimal);
+    QTextBlockFormat tabbed = sheet.blockformat(1);
+    c.insertBlock(tabbed);
+    c.insertText(QStringLiteral("a\tb"));
+    const QByteArray once = rvfwriter::write(doc, nullptr, sheet);
+
+    QTextDocument back;
+    QVERIFY(rvfreader::read(once, &back));
+    const auto read = back.property(stylesheetproperty).value<editorstylesheet>();
+    QCOMPARE(read.parastylenames(),
+        QStringList({ "Left", "Paragraph Style", "Paragraph Style", "Paragraph Style" }));
+    QList<qreal> stops;
+    for (const QTextOption::Tab &tab : read.para.value(1).tabs) {
+        QCOMPARE(tab.type, QTextOption::LeftTab);
+        stops.append(tab.position);
+    }
+    QCOMPARE(stops, QList<qreal>({ 96, 192, 288 }));
+    QCOMPARE(read.lists.size(), 2);
+    QCOMPARE(read.lists[0].name, QStringLiteral("List Style"));
+    QCOMPARE(read.lists[1].name, QStringLiteral("List Style"));
+    QCOMPARE(read.lists[0].levels, QVector<int>({ QTextListFormat::ListDisc }));
+    QCOMPARE(read.lists[1].levels, QVector<int>({ QTextListFormat::ListDecimal }));
+    QVERIFY(samelines(describe(back), describe(doc)));
+    QCOMPARE(rvfwriter::write(back), once);
+
+    // An empty document has them too.
+    QTextDocument empty;
+    QTextDocument emptyback;
+    QVERIFY(rvfreader::read(rvfwriter::write(empty, nullptr, sheet), &emptyback));
+    const auto emptysheet = emptyback.property(stylesheetproperty).value<editorstylesheet>();
+    QCOMPARE(emptysheet.lists.size(), 2);
+    QCOMPARE(emptysheet.para.value(1).tabs.size(), 3);
+}
 
 void tst_rvfwriter::fixture01bytes()
 {

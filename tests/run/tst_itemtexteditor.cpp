@@ -5,6 +5,7 @@
 #include "model/settings.h"
 #include "model/tstarter.h"
 #include "model/guidecontext.h"
+#include "richtext/textcommands.h"
 #include "author/itemtexteditor.h"
 #include "author/makepage.h"
 #include "widgets/treestate.h"
@@ -15,6 +16,9 @@
 #include "widgets/messagedialog.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QComboBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -388,7 +392,7 @@ private slots:
         QVERIFY(!item("A")->hasitemtext);
     }
 
-    void smallScreenHidesTableButtons_data()
+    void smallScreenTakesOnlyTheButtons_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("hidden");
@@ -396,20 +400,57 @@ private slots:
         QTest::newRow("799") << 799 << false;
         QTest::newRow("801") << 801 << false;
     }
-    void smallScreenHidesTableButtons()
+    // On a screen exactly 800 pixels wide the rarer buttons leave the toolbars, but their
+    // commands stay in the hidden "&Font" menu and the context menu; a wider screen brings
+    // the buttons back in their places.
+    void smallScreenTakesOnlyTheButtons()
     {
         QFETCH(int, width);
         QFETCH(bool, hidden);
         startwith("A");
-        m_form->hidesmallscreenbuttons(width);
+        select("A");
         ItemTextEditor *editor = texteditor();
+        const auto onbars = [editor] {
+            QList<QAction *> all;
+            for (int i = 0; i < 3; ++i)
+                all += editor->toolbar(i)->actions();
+            return all;
+        };
+        // The offscreen screen is 800 pixels wide: the window started without those buttons.
+        m_form->hidesmallscreenbuttons(1024);
+        const QList<QAction *> full = onbars();
+        QCOMPARE(full.size(), 48 + 2); // with the font boxes
+        m_form->hidesmallscreenbuttons(width);
         const QList<QAction *> small = editor->smallscreenactions();
         QCOMPARE(small.size(), 16);
-        for (QAction *action : small)
-            QCOMPARE(action->isVisible(), !hidden);
-        // The everyday buttons stay.
-        QVERIFY(editor->actionBold->isVisible());
-        QVERIFY(editor->actionInsertTable->isVisible());
+        for (QAction *action : small) {
+            QCOMPARE(onbars().contains(action), !hidden);
+            QVERIFY(action->isVisible());
+        }
+        QVERIFY(onbars().contains(editor->actionBold));
+        QVERIFY(onbars().contains(editor->actionInsertTable));
+
+        auto *font = m_form->findChild<QMenu *>(QStringLiteral("Font1"));
+        QVERIFY(font);
+        for (QAction *action : { editor->actionStrikeOut, editor->actionOverline })
+            QVERIFY(font->actions().contains(action) && action->isVisible());
+
+        // Right-click in a table cell: the table's row, column and cell commands are offered.
+        RichTextEdit *text = editor->editor();
+        QTextCursor cursor = text->textCursor();
+        richtext::inserttable(cursor, 2, 2);
+        text->setTextCursor(cursor);
+        QVERIFY(text->textCursor().currentTable());
+        const QList<QAction *> offered = contextmenuactions(text);
+        for (QAction *action : { editor->actionRowAbove, editor->actionRowBelow,
+                 editor->actionColumnLeft, editor->actionColumnRight, editor->actionDeleteRows,
+                 editor->actionDeleteColumns, editor->actionMergeCells, editor->actionSplitCells }) {
+            QVERIFY2(offered.contains(action), qPrintable(action->objectName()));
+            QVERIFY(action->isVisible() && action->isEnabled());
+        }
+
+        m_form->hidesmallscreenbuttons(1024);
+        QCOMPARE(onbars(), full);
     }
 
     // A link in the item text is followed only on Ctrl+click, relative to the guide's folder.
@@ -489,6 +530,31 @@ private:
         clicknode(m_form->authoringtree(), n);
         QCOMPARE(m_form->authoringtree()->currentItem(), n);
         QVERIFY(n->isSelected());
+    }
+    // The entries of the text's context menu, those of its sub-menus included, taken while it
+    // is open after a right-click in the middle of the text.
+    static QList<QAction *> contextmenuactions(RichTextEdit *text)
+    {
+        QList<QAction *> entries;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            for (QAction *action : menu->actions()) {
+                entries.append(action);
+                if (action->menu())
+                    entries += action->menu()->actions();
+            }
+            menu->close();
+        });
+        poll.start();
+        const QPoint where = text->cursorRect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, where, text->viewport()->mapToGlobal(where));
+        QApplication::sendEvent(text->viewport(), &click);
+        return entries;
     }
     QTextCharFormat charformatat(int position) const
     {

@@ -6,6 +6,8 @@
 #include "picturebytes.h"
 #include "tempguide.h"
 #include "testpaths.h"
+#include "richtext/rvfreader.h"
+#include "richtext/textproperties.h"
 #include "textedit/editordialogs.h"
 #include "textedit/menucommands.h"
 #include "textedit/menudialogs.h"
@@ -201,6 +203,7 @@ private slots:
     void fontsteps();
     void paragraphandfontdialogs();
     void lists();
+    void stylesheet();
     void tables();
     void insertions();
     void backgrounds();
@@ -868,6 +871,35 @@ void tst_trichviewform::lists()
     dialog->trigger();
     for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
         QVERIFY(!b.textList());
+}
+
+void tst_trichviewform::stylesheet()
+{
+    // The window's sheet has paragraph style 1 with three tab stops and two list styles; a
+    // bulleted text saved as RVF carries them, with no list style more.
+    QTemporaryDir dir;
+    Trichviewform form;
+    const richtext::editorstylesheet &sheet = form.panel()->stylesheet();
+    QCOMPARE(sheet.para.size(), 4);
+    QCOMPARE(sheet.para[1].name, QStringLiteral("Paragraph Style"));
+    QCOMPARE(sheet.para[1].tabs.size(), 3);
+    QCOMPARE(sheet.lists.size(), 2);
+    RichTextEdit *edit = form.panel()->editor();
+    QTest::keyClicks(edit, QStringLiteral("punt"));
+    form.panel()->actionBullets->trigger();
+    QVERIFY(edit->textCursor().currentList());
+    m_editordialogs.savename = dir.filePath(QStringLiteral("lijst.rvf"));
+    menuaction(form, QStringLiteral("&Bestand/&Opslaan"))->trigger();
+    QFile saved(m_editordialogs.savename);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QTextDocument back;
+    QVERIFY(richtext::rvfreader::read(saved.readAll(), &back));
+    const auto read = back.property(richtext::stylesheetproperty).value<richtext::editorstylesheet>();
+    QCOMPARE(read.para.value(1).tabs, sheet.para[1].tabs);
+    QCOMPARE(read.lists.size(), 2);
+    for (const richtext::liststyle &list : read.lists)
+        QCOMPARE(list.name, QStringLiteral("List Style"));
+    QVERIFY(back.firstBlock().textList());
 }
 
 void tst_trichviewform::tables()

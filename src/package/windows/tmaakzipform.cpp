@@ -1,6 +1,8 @@
 #include "tmaakzipform.h"
 
 #include "package/zippackage.h"
+#include "platform/desktop/desktopplatform.h"
+#include "platform/helpfile.h"
 #include "widgets/messagedialog.h"
 
 #include <QDir>
@@ -76,6 +78,8 @@ Tmaakzipform::Tmaakzipform(QWidget *parent)
     resize(164 + 163 + 80 + 70 + 60, 420);
 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_help, &QPushButton::clicked, this,
+        [] { showhelp(activeplatform(), helptopic::zip); });
     connect(m_zip, &QPushButton::clicked, this, &Tmaakzipform::OKBtnClick);
 }
 

@@ -1,5 +1,8 @@
 #include "toverzichtform.h"
 
+#include "platform/desktop/desktopplatform.h"
+#include "platform/helpfile.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -48,6 +51,8 @@ Toverzichtform::Toverzichtform(QWidget *parent)
 
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_help, &QPushButton::clicked, this,
+        [] { showhelp(activeplatform(), helptopic::overview); });
 }
 
 overviewoptions Toverzichtform::options() const

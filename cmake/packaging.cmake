@@ -21,6 +21,9 @@ foreach(size 16 22 24 32 48 64 128 256)
 endforeach()
 # The manual: its pages, style sheet and screenshots (doc/CMakeLists.txt builds it).
 install(DIRECTORY ${MAAKROUTELLO_MANUALSOURCE}/ DESTINATION ${manualdir})
+# The showcase guide the manual starts from, with its stand-in programs (kept executable).
+install(DIRECTORY examples/rondleiding DESTINATION ${CMAKE_INSTALL_DATADIR}/maakroutello/voorbeeld
+  USE_SOURCE_PERMISSIONS)
 
 # The help commands find the installed manual relative to the installed program, so the tree
 # can move to any prefix (the package's /usr, a test's temporary folder).

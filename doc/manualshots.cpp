@@ -1,6 +1,7 @@
 // Takes the manual's screenshots from the program's own windows on one guide, so the pictures
 // always show the program as it is. scripts/screenshots runs it under Xvfb at 1024x768.
 
+#include "app/appstart.h"
 #include "intro/tmenuform.h"
 #include "model/filecollection.h"
 #include "model/settings.h"
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -134,7 +133,9 @@ QTreeWidgetItem *showcaseitem(QTreeWidget *tree)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("maakroutello"));
+    // Names, icons and Dutch standard dialogs as the program itself has them.
+    QTranslator qttranslator;
+    prepareapplication(qttranslator);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() != 3) {
         std::fprintf(stderr, "gebruik: manualshots GIDS.RTO MAP\n");
@@ -143,11 +144,6 @@ int main(int argc, char **argv)
     const QString guide = QFileInfo(args.at(1)).absoluteFilePath();
     outfolder = args.at(2);
     QDir().mkpath(outfolder);
-
-    QTranslator qttranslator;
-    if (qttranslator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),
-            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qttranslator);
 
     // No settings file of this machine: the built-in program locations hold.
     QTemporaryDir programfolder;

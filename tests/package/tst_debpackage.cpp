@@ -2,6 +2,7 @@
 
 #include "processrun.h"
 #include "tempguide.h"
+#include "testpaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +16,7 @@ namespace
 
 const int iconsizes[] = { 16, 22, 24, 32, 48, 64, 128, 256 };
 const QString manualfolder = QStringLiteral("share/doc/maakroutello/handleiding");
+const QString examplefolder = QStringLiteral("share/maakroutello/voorbeeld/rondleiding");
 
 QStringList filesunder(const QString &root);
 
@@ -33,6 +35,8 @@ QStringList expectedfiles()
     }
     for (const QString &file : filesunder(QStringLiteral(MAAKROUTELLO_MANUALSOURCE)))
         files << manualfolder + u'/' + file;
+    for (const QString &file : filesunder(QStringLiteral(EXAMPLES_DIR "/rondleiding")))
+        files << examplefolder + u'/' + file;
     files.sort();
     return files;
 }
@@ -119,6 +123,14 @@ private:
         // The help commands find the installed manual.
         QCOMPARE(helpfilefor(tree.filePath("bin/maakroutello")),
             tree.filePath(manualfolder + "/index.html"));
+
+        // The installed showcase checks clean with the installed tool: its stand-ins kept their
+        // executable marks.
+        const run checked = runprogram(tree.filePath("bin/routello"),
+            { "check", "--ini", tree.filePath(examplefolder + "/guide.INI"),
+                tree.filePath(examplefolder + "/start.rto") });
+        QCOMPARE(checked.err, QByteArray());
+        QCOMPARE(checked.exitcode, 0);
 
         // The desktop entry passes the validator and names the installed program and icon.
         const QString desktopfile = tree.filePath("share/applications/maakroutello.desktop");

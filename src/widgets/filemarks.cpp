@@ -83,7 +83,9 @@ void FileMarks::nodesarrived()
 void FileMarks::start()
 {
     // A dialog may be in the middle of a command that is changing the tree; ask again later.
-    if (QApplication::activeModalWidget()) {
+    // The main window itself runs modally after the intro window: that is no such dialog.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != m_source->window()) {
         refresh();
         return;
     }

@@ -48,6 +48,8 @@ struct mainwindowtest
         if (platform)
             form->setplatform(platform);
         form->resize(size);
+        // As the program runs it: modal, after the intro window.
+        form->setWindowModality(Qt::ApplicationModal);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         QTRY_VERIFY(form->firstactivationdone());

@@ -21,7 +21,7 @@ const QList<helppage> &helppages()
         { helptopic::relativepaths, QStringLiteral("paden.html#relatieve-paden") },
         { helptopic::copying, QStringLiteral("kopieren.html#kopieer-vanuit-andere-routello") },
         { helptopic::zip, QStringLiteral("zip.html#zip-bestand-maken") },
-        { helptopic::overview, QStringLiteral("zip.html#overzicht-maken") },
+        { helptopic::overview, QStringLiteral("overzicht.html#overzicht-maken") },
     };
     return pages;
 }

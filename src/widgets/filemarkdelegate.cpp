@@ -4,13 +4,17 @@
 #include <QIcon>
 #include <QPainter>
 #include <QStyle>
+#include <QTreeView>
 
 namespace
 {
 
-bool ismarked(const QModelIndex &index)
+bool ismarked(const QModelIndex &index, const QWidget *widget)
 {
-    return !index.data(FileMarkDelegate::missingfilesrole).toStringList().isEmpty();
+    if (!index.data(FileMarkDelegate::missingfilesrole).toStringList().isEmpty())
+        return true;
+    const auto *view = qobject_cast<const QTreeView *>(widget);
+    return view && index.data(FileMarkDelegate::markedbelowrole).toBool() && !view->isExpanded(index);
 }
 
 int emblemside(const QStyleOptionViewItem &option)
@@ -29,7 +33,7 @@ void FileMarkDelegate::paint(
     QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
-    if (!ismarked(index))
+    if (!ismarked(index, option.widget))
         return;
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
@@ -40,7 +44,7 @@ void FileMarkDelegate::paint(
 QSize FileMarkDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
-    if (ismarked(index))
+    if (ismarked(index, option.widget))
         size.rwidth() += emblemside(option) + 4;
     return size;
 }

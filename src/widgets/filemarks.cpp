@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+#include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -119,8 +120,14 @@ void FileMarks::apply(QTreeWidget *tree) const
     // An editor in the tree with the focus: a node being renamed in place.
     const QWidget *focus = QApplication::focusWidget();
     const bool editing = focus && focus != tree && tree->isAncestorOf(focus);
-    for (QTreeWidgetItem *node : treestate::allnodes(tree)) {
+    const QList<QTreeWidgetItem *> nodes = treestate::allnodes(tree);
+    QSet<const QTreeWidgetItem *> markedbelow;
+    for (QTreeWidgetItem *node : nodes) {
         const QStringList lines = missinglines(m_problems.value(treestate::nodeitem(node)));
+        if (!lines.isEmpty())
+            for (const QTreeWidgetItem *up = node->parent(); up && !markedbelow.contains(up);
+                 up = up->parent())
+                markedbelow.insert(up);
         if (lines == missingfiles(node))
             continue;
         // The node being renamed would lose what is typed when its data changes.
@@ -128,6 +135,13 @@ void FileMarks::apply(QTreeWidget *tree) const
             continue;
         node->setData(0, FileMarkDelegate::missingfilesrole, lines.isEmpty() ? QVariant() : lines);
         node->setToolTip(0, lines.join(u'\n'));
+    }
+    for (QTreeWidgetItem *node : nodes) {
+        const bool below = markedbelow.contains(node);
+        if (below == node->data(0, FileMarkDelegate::markedbelowrole).toBool()
+            || (editing && node == tree->currentItem()))
+            continue;
+        node->setData(0, FileMarkDelegate::markedbelowrole, below ? QVariant(true) : QVariant());
     }
 }
 

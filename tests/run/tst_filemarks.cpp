@@ -78,6 +78,39 @@ private slots:
         QTRY_COMPARE(marks(tree), (QStringList { "Ontbreekt: weg.vrg", "", "Ontbreekt: c.vrg" }));
     }
 
+    // A closed group shows that something inside it is missing; opened, the item itself does.
+    void closedGroupShowsAMarkInside()
+    {
+        QVERIFY(touch("a.vrg"));
+        m_env.startwith(m_form, "G(A,B),C", QSize(900, 600), [](tstartplanning &g) {
+            tstarter *group = g.root->children[0];
+            for (int i = 0; i < 2; ++i) {
+                group->children[i]->kind = kindlectoro;
+                group->children[i]->lectorodocument = i == 0 ? "a.vrg" : "b.vrg";
+            }
+        });
+        QTreeWidget *tree = m_form->authoringtree();
+        // Away from the group, so its row is not painted as selected.
+        clicknode(tree, findnode(tree, "C"));
+        QTreeWidgetItem *group = findnode(tree, "G");
+        group->setExpanded(false);
+        QTRY_VERIFY(emblemshown(tree, "G"));
+        QCOMPARE(group->toolTip(0), QString());
+
+        group->setExpanded(true);
+        QTRY_VERIFY(emblemshown(tree, "B"));
+        QVERIFY(!emblemshown(tree, "G"));
+        QVERIFY(!emblemshown(tree, "A"));
+
+        // The file arrives: the closed group is clear again.
+        QVERIFY(touch("b.vrg"));
+        group->setExpanded(false);
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(m_form.get(), &activate);
+        QTRY_VERIFY(!emblemshown(tree, "G"));
+        QVERIFY(!m_form->guide()->changed);
+    }
+
 private:
     bool touch(const QString &name) { return writebytes(m_env.dir->filePath(name), {}); }
 

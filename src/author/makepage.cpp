@@ -6,7 +6,9 @@
 #include "model/tstartplanning.h"
 #include "widgets/guidelook.h"
 #include "widgets/themeicons.h"
+#include "widgets/wheelguard.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
@@ -103,6 +105,12 @@ MakePage::MakePage(QWidget *parent)
     layout->addWidget(m_treecolumn);
     layout->addWidget(m_propertyarea, 1);
     settreecolumnwidth(220);
+    // Scrolling the page over a list or spin box must not change the item.
+    wheelonlywithfocus(m_kindbox);
+    for (QComboBox *box : m_properties->findChildren<QComboBox *>())
+        wheelonlywithfocus(box);
+    for (QAbstractSpinBox *box : m_properties->findChildren<QAbstractSpinBox *>())
+        wheelonlywithfocus(box);
     connecttreecommands();
 }
 

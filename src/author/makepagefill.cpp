@@ -5,6 +5,7 @@
 
 #include "authoringtree.h"
 #include "propertypages.h"
+#include "treecommands.h"
 #include "model/guidecontext.h"
 #include "model/tstarter.h"
 #include "model/tstartplanning.h"
@@ -97,14 +98,21 @@ void MakePage::ComboBox4Change(int row)
 {
     if (m_pagefilling)
         return;
-    afsluitenstarter();
-    m_properties->showkindpage(row);
     tstartplanning *guide = shownguide();
     tstarter *item = m_texteditem;
-    if (!guide || !item || !guide->ownsitem(item) || row < 0)
+    QTreeWidgetItem *node = selectednode();
+    if (!guide || !item || !guide->ownsitem(item) || row < 0 || treestate::nodeitem(node) != item) {
+        afsluitenstarter();
+        m_properties->showkindpage(row);
         return;
-    guide->changed = true;
-    item->kind = kindofrow(row);
+    }
+    // Read before the commit, which takes the box's new row into the item.
+    const int from = item->kind;
+    const int to = kindofrow(row);
+    if (from == to)
+        return;
+    m_undostack->push(new KindCommand(*this, node, from, to));
+    // The new kind's page, filled from the item.
     toonstarter();
     emit itemedited();
 }

@@ -61,6 +61,33 @@ bool Menutonen1Click(QWidget *parent)
     return false;
 }
 
+bool confirmrestyle(
+    GuideContext &context, WindowServices &services, const richtext::restylechoice &choice)
+{
+    const tstartplanning *guide = context.guide();
+    const richtext::restylesummary will = richtext::summarise(
+        context.withitemlists([&] { return richtext::previewrestyle(*guide, choice); }));
+    // Item texts of the shown guide alone change nothing on disk until the guide is saved.
+    if (!will.writesfiles())
+        return true;
+    QStringList lines;
+    if (will.itemtexts > 0)
+        lines.append(QStringLiteral("- de itemteksten van deze routello: %1").arg(will.itemtexts));
+    if (will.ontopfiles > 0)
+        lines.append(QStringLiteral("- on-top bestanden: %1").arg(will.ontopfiles));
+    if (will.linkedguides > 0)
+        lines.append(QStringLiteral("- gelinkte routelloen: %1").arg(will.linkedguides));
+    const QString text = QStringLiteral("Dit wordt aangepast:\n%1\n\nDe on-top bestanden en "
+                                        "gelinkte routelloen worden meteen op schijf "
+                                        "overschreven; dat kan niet ongedaan worden gemaakt.\n"
+                                        "Doorgaan?")
+                             .arg(lines.join(u'\n'));
+    return MessageDialog::show(services.dialogparent(), MessageDialog::Confirmation, text,
+               MessageDialog::Yes | MessageDialog::No,
+               QStringLiteral("Aanpassen font en achtergrond"))
+        == MessageDialog::Yes;
+}
+
 void Aanpassenfontenachtergrond1Click(
     GuideContext &context, WindowServices &services, Trichviewform &rvfwindow)
 {
@@ -73,6 +100,10 @@ void Aanpassenfontenachtergrond1Click(
         &form, &Taanpassenform::helprequested, &form, [&services] { services.openhelp(helptopic::adjustment); });
     if (form.exec() == QDialog::Accepted) {
         const richtext::restylechoice choice = form.choice();
+        if (!confirmrestyle(context, services, choice)) {
+            services.showitem();
+            return;
+        }
         const richtext::restylereport report
             = context.withitemlists([&] { return richtext::restyleguide(*guide, choice); });
         rvfwindow.panel()->restyle(choice.fontname,

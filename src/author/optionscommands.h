@@ -1,5 +1,7 @@
 #pragma once
 
+#include "richtext/restyle.h"
+
 class GuideContext;
 class MainMenu;
 class QWidget;
@@ -20,8 +22,13 @@ bool Updateadres1Click(QWidget *parent, tstartplanning &guide);
 // failed write is shown); "Annuleer" changes nothing. True when the settings were written.
 bool Menutonen1Click(QWidget *parent);
 
+// Before a restyle pass that writes files outside the guide (on-top files, linked guides),
+// which no undo brings back: says what it will write and asks. True to go on.
+bool confirmrestyle(
+    GuideContext &context, WindowServices &services, const richtext::restylechoice &choice);
+
 // "Aanpassen font en achtergrond": commits the page, asks with Taanpassenform and on "OK"
-// restyles the shown guide (and what the choice reaches), restyles the RVF editor window and
+// (and the author's yes to what it will write) restyles the shown guide (and what the choice reaches), restyles the RVF editor window and
 // tells the author what was and was not restyled; then shows the selected item again.
 void Aanpassenfontenachtergrond1Click(
     GuideContext &context, WindowServices &services, Trichviewform &rvfwindow);

@@ -3,6 +3,7 @@
 #include "model/guidecontext.h"
 #include "model/recoverycopy.h"
 #include "model/tstartplanning.h"
+#include "widgets/dialogopen.h"
 #include "widgets/messagedialog.h"
 #include "widgets/windowservices.h"
 
@@ -46,7 +47,7 @@ void RecoveryKeeper::setintervals(int tick, int quiet, int least)
 void RecoveryKeeper::look()
 {
     // A dialog may be in the middle of a change; the next tick comes soon enough.
-    if (QApplication::activeModalWidget())
+    if (dialogopenover(m_services.dialogparent()))
         return;
     const tstartplanning *guide = m_context.guide();
     const QString original = guide ? guide->fullpath : QString();

@@ -17,8 +17,6 @@
 namespace
 {
 
-
-
 // The system's window colour: the background of text fields.
 QColor windowcolour()
 {
@@ -54,8 +52,9 @@ Taanpassenform::Taanpassenform(QWidget *parent)
     m_lectoro->setToolTip(QStringLiteral("Lessenbestanden worden niet aangepast."));
 
     m_fonts->setObjectName(QStringLiteral("ComboBox1"));
-    m_fonts->setEditable(true);
-    m_fonts->setInsertPolicy(QComboBox::NoInsert);
+    // Only a font the list offers: a typed name would be written into every restyled text.
+    // Typing still picks an entry by its first letters.
+    m_fonts->setEditable(false);
     m_fonts->addItem(nofont());
     m_fonts->addItems(QFontDatabase::families());
     m_fonts->setCurrentIndex(0);

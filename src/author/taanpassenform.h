@@ -23,7 +23,7 @@ public:
 
     // The check boxes, font and background as chosen.
     richtext::restylechoice choice() const;
-    // The chosen font: the selected or typed name; empty for "None".
+    // The chosen font: the selected entry's name; empty for "None".
     QString fontname() const;
     QColor fontcolour() const;
     // Whether "Kleur font" differs from the colour it started at.

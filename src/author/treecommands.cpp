@@ -209,3 +209,30 @@ void RenameCommand::undo()
         return m_node;
     });
 }
+
+KindCommand::KindCommand(TreeEditHost &host, QTreeWidgetItem *node, int from, int to)
+    : TreeCommand(host, QStringLiteral("soort item"))
+    , m_node(node)
+    , m_from(from)
+    , m_to(to)
+{
+}
+
+void KindCommand::redo()
+{
+    setkind(m_to);
+}
+
+void KindCommand::undo()
+{
+    setkind(m_from);
+}
+
+void KindCommand::setkind(int kind)
+{
+    change([this, kind] {
+        if (tstarter *item = treestate::nodeitem(m_node))
+            item->kind = kind;
+        return m_node;
+    });
+}

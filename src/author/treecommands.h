@@ -104,6 +104,22 @@ private:
     QString m_new;
 };
 
+// A kind chosen in "Programmakeuze" for the item of `node`.
+class KindCommand : public TreeCommand
+{
+public:
+    KindCommand(TreeEditHost &host, QTreeWidgetItem *node, int from, int to);
+    void redo() override;
+    void undo() override;
+
+private:
+    void setkind(int kind);
+
+    QTreeWidgetItem *m_node;
+    int m_from;
+    int m_to;
+};
+
 namespace treenodes
 {
 // The place of `node` now.

@@ -97,6 +97,9 @@ void MakePage::endchange(QTreeWidgetItem *node)
     if (!guide || !guide->ownsitem(m_texteditem))
         m_texteditem = nullptr;
     followselection();
+    // The same item shown still, with a kind the page does not show (an undone kind change).
+    if (m_texteditem && m_kindbox->currentIndex() != rowofkind(m_texteditem->kind))
+        toonstarter();
     updatebuttons();
 }
 

@@ -36,8 +36,8 @@ bool readitemtext(const QByteArray &bytes, bool isrtf, QTextDocument *doc, bool 
     return rvfreader::read(bytes, doc, editorstylesheet::editor(), damaged);
 }
 
-// One on-top file: RVF restyled in place, anything else left as it is.
-outcome restylefile(const QString &path, const restylechoice &choice, QString *reason)
+// One on-top file: RVF restyled in place (with `write`), anything else left as it is.
+outcome restylefile(const QString &path, const restylechoice &choice, bool write, QString *reason)
 {
     QByteArray bytes;
     if (!readbounded(path, &bytes, reason))
@@ -59,7 +59,7 @@ outcome restylefile(const QString &path, const restylechoice &choice, QString *r
             = QStringLiteral("niet alles kan als RVF bewaard worden (%1)").arg(warnings.join(u' '));
         return outcome::failed;
     }
-    if (restyled != bytes && !savebytes(path, restyled, reason)) {
+    if (write && restyled != bytes && !savebytes(path, restyled, reason)) {
         reason->replace(u'\n', u' ');
         return outcome::failed;
     }
@@ -69,8 +69,10 @@ outcome restylefile(const QString &path, const restylechoice &choice, QString *r
 class restylepass
 {
 public:
-    explicit restylepass(const restylechoice &choice)
+    // Without `write` nothing is changed or written: the report says what the pass would do.
+    restylepass(const restylechoice &choice, bool write)
         : m_choice(choice)
+        , m_write(write)
     {
     }
 
@@ -78,7 +80,7 @@ public:
     {
         if (!guide.fullpath.isEmpty())
             m_guides.insert(key(guide.fullpath));
-        if (items(guide, QString()))
+        if (items(guide, QString()) && m_write)
             guide.changed = true;
         return m_report;
     }
@@ -131,6 +133,8 @@ private:
         // Nothing to show, nothing to restyle: the empty-text rule would drop the block.
         if (isemptytext(doc))
             return false;
+        if (!m_write)
+            return true;
         restyledocument(&doc, m_choice.fontname, m_choice.background);
         // A new look, not new text: whether the test page shows the text pane stays as it was.
         const bool shown = item->hasitemtext;
@@ -150,8 +154,9 @@ private:
         if (m_files.contains(k))
             return;
         m_files.insert(k);
-        r.result = QFileInfo(r.path).isFile() ? restylefile(r.path, m_choice, &r.reason)
-                                              : outcome::missing;
+        r.result = QFileInfo(r.path).isFile()
+            ? restylefile(r.path, m_choice, m_write, &r.reason)
+            : outcome::missing;
         m_report.records.append(r);
     }
 
@@ -179,7 +184,7 @@ private:
                 r.result = outcome::damaged;
             } else if (!items(*read.doc, r.path)) {
                 return; // nothing in it changed: the file stays as it is
-            } else if (!writeguidefile(*read.doc, &r.reason)) {
+            } else if (m_write && !writeguidefile(*read.doc, &r.reason)) {
                 r.result = outcome::failed;
             }
             r.reason.replace(u'\n', u' ');
@@ -198,6 +203,7 @@ private:
     }
 
     restylechoice m_choice;
+    bool m_write;
     filenameresolver m_names;
     QSet<QString> m_guides;
     QSet<QString> m_files;
@@ -208,7 +214,35 @@ private:
 
 restylereport restyleguide(tstartplanning &guide, const restylechoice &choice)
 {
-    return restylepass(choice).run(guide);
+    return restylepass(choice, true).run(guide);
+}
+
+restylereport previewrestyle(const tstartplanning &guide, const restylechoice &choice)
+{
+    // Only read: a pass that does not write changes neither the guide nor its items.
+    return restylepass(choice, false).run(const_cast<tstartplanning &>(guide));
+}
+
+restylesummary summarise(const restylereport &report)
+{
+    restylesummary summary;
+    for (const restylerecord &r : report.records) {
+        if (r.result != restylerecord::outcome::restyled)
+            continue;
+        switch (r.what) {
+        case restylerecord::kind::itemtexts:
+            if (r.path.isEmpty())
+                summary.itemtexts += r.count;
+            break;
+        case restylerecord::kind::ontopfile:
+            ++summary.ontopfiles;
+            break;
+        case restylerecord::kind::linkedguide:
+            ++summary.linkedguides;
+            break;
+        }
+    }
+    return summary;
 }
 
 } // namespace richtext

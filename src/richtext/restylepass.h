@@ -23,4 +23,16 @@ namespace richtext
 // The guide is marked changed when one of its item texts changed.
 restylereport restyleguide(tstartplanning &guide, const restylechoice &choice);
 
+// What restyleguide would do, as its report, without changing or writing anything.
+restylereport previewrestyle(const tstartplanning &guide, const restylechoice &choice);
+
+// How much a report restyled: item texts of the guide itself, and files outside it.
+struct restylesummary {
+    int itemtexts = 0;
+    int ontopfiles = 0;
+    int linkedguides = 0;
+    bool writesfiles() const { return ontopfiles > 0 || linkedguides > 0; }
+};
+restylesummary summarise(const restylereport &report);
+
 } // namespace richtext

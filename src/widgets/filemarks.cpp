@@ -1,5 +1,6 @@
 #include "filemarks.h"
 
+#include "dialogopen.h"
 #include "filemarkdelegate.h"
 #include "treestate.h"
 
@@ -85,8 +86,7 @@ void FileMarks::start()
 {
     // A dialog may be in the middle of a command that is changing the tree; ask again later.
     // The main window itself runs modally after the intro window: that is no such dialog.
-    const QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != m_source->window()) {
+    if (dialogopenover(m_source)) {
         refresh();
         return;
     }

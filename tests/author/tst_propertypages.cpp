@@ -19,6 +19,7 @@
 #include "widgets/treestate.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -31,6 +32,8 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QUndoStack>
+#include <QWheelEvent>
 #include <QToolButton>
 
 // The property page of the selected item, driven by mouse and keyboard in the real window:
@@ -96,6 +99,91 @@ private slots:
         if (!heading.isEmpty())
             QVERIFY(labels.first()->font().bold());
         QCOMPARE(m_form->guide()->changed, row != 0);
+    }
+
+    // A kind chosen in the box is one step of the tree's undo: Ctrl+Z in the tree brings the
+    // old kind and its page back, Ctrl+Y the new one, from wherever the selection is; a commit
+    // afterwards keeps what undo left.
+    void kindChangeIsOneUndoStep()
+    {
+        startwith("A,B", [](tstartplanning &g) { g.root->children[0]->kind = 1; });
+        clicknode(tree(), findnode(tree(), "A"));
+        typeinto("bestandnumora", "les.nmr");
+        QComboBox *kinds = page()->kindbox();
+        kinds->setFocus();
+        QTest::keyClick(kinds, Qt::Key_Down);
+        QCOMPARE(item("A")->kind, 2);
+        QCOMPARE(pages()->notebook()->currentIndex(), 2);
+        QCOMPARE(page()->undostack()->undoText(), QStringLiteral("soort item"));
+
+        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {},
+            tree()->visualItemRect(findnode(tree(), "A")).center());
+        QTest::keyClick(tree(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(item("A")->kind, 1);
+        QCOMPARE(kinds->currentIndex(), 1);
+        QCOMPARE(pages()->notebook()->currentIndex(), 1);
+        QCOMPARE(item("A")->numoradocument, QStringLiteral("les.nmr"));
+
+        clicknode(tree(), findnode(tree(), "B"));
+        QTest::keyClick(tree(), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(item("A")->kind, 2);
+        QCOMPARE(tree()->currentItem()->text(0), QStringLiteral("A"));
+        QCOMPARE(kinds->currentIndex(), 2);
+
+        QTest::keyClick(tree(), Qt::Key_Z, Qt::ControlModifier);
+        clicknode(tree(), findnode(tree(), "B"));
+        clicknode(tree(), findnode(tree(), "A"));
+        QCOMPARE(item("A")->kind, 1);
+        QCOMPARE(kinds->currentIndex(), 1);
+        // The same kind again is no step.
+        kinds->setFocus();
+        QTest::keyClick(kinds, Qt::Key_Down);
+        QTest::keyClick(kinds, Qt::Key_Up);
+        QCOMPARE(item("A")->kind, 1);
+        QCOMPARE(page()->undostack()->count(), 2);
+    }
+
+    // The wheel over a list or spin box without the keyboard focus scrolls the page past it; the
+    // item keeps its kind and values. Once the box has the focus the wheel works as usual.
+    void wheelChangesOnlyAFocusedBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Programmakeuze") << "ComboBox4";
+        QTest::newRow("on-top links") << "LMDSpinEdit1";
+    }
+    void wheelChangesOnlyAFocusedBox()
+    {
+        QFETCH(QString, box);
+        startwith("A,B", [](tstartplanning &g) { g.root->children[0]->kind = 1; });
+        clicknode(tree(), findnode(tree(), "A"));
+        QWidget *field = m_form->findChild<QWidget *>(box);
+        QVERIFY(field && field->isVisible());
+        const auto value = [&] {
+            if (auto *list = qobject_cast<QComboBox *>(field))
+                return list->currentIndex();
+            return qobject_cast<QSpinBox *>(field)->value();
+        };
+        const auto wheel = [&] {
+            const QPoint at = field->rect().center();
+            QWheelEvent turn(at, field->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(field, &turn);
+        };
+        const int before = value();
+        const int kind = item("A")->kind;
+        const int left = item("A")->ontopleft;
+        wheel();
+        QCOMPARE(value(), before);
+        QVERIFY(!field->hasFocus());
+        QCOMPARE(item("A")->kind, kind);
+        QCOMPARE(item("A")->ontopleft, left);
+        QVERIFY(!m_form->guide()->changed);
+
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        wheel();
+        QVERIFY(value() != before);
+        QVERIFY(m_form->guide()->changed);
     }
 
     // Fields typed and browsed on one kind's page survive a change of kind and come back,
@@ -383,7 +471,7 @@ private slots:
         const int before = box->value();
         auto *edit = box->findChild<QLineEdit *>();
         QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
-        QVERIFY(box->hasFocus());
+        QTRY_VERIFY(box->hasFocus());
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, typed);
         QCOMPARE(edit->text(), typed);

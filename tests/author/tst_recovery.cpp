@@ -1,5 +1,6 @@
 #include "guidebuilder.h"
 #include "mainwindowtest.h"
+#include "programrun.h"
 #include "tempguide.h"
 
 #include "author/guidelifecycle.h"
@@ -39,29 +40,35 @@ private slots:
         m_env.end();
     }
 
-    // "Herstellen": the copy is shown as changed under the guide's own name; "Bewaar" writes it
-    // in place and the copy goes.
+    // The program started as a teacher starts it (intro window, then the main window run
+    // modally) keeps a copy of unsaved typing, killed as a crash kills it; started again the
+    // same way, it offers the copy. "Herstellen" shows it as changed under the guide's own name;
+    // "Bewaar" writes it in place and the copy goes.
     void restoreAfterKill()
     {
         const QString copy = crashafter("Niet verloren");
+        QVERIFY2(!copy.isEmpty(), "the program as started wrote no recovery copy");
         QCOMPARE(readbytes(m_guide), m_original);
 
         MessageDialog::setNextAnswer(MessageDialog::Restore);
-        mainwindowtest::showform(m_form, { m_guide }, QSize(900, 600));
-        QCOMPARE(MessageDialog::shown().size(), 1);
-        QVERIFY(MessageDialog::shown().first().text.contains("Herstellen?"));
-        QCOMPARE(MessageDialog::shown().first().buttons,
-            MessageDialog::Restore | MessageDialog::Discard | MessageDialog::Cancel);
-        QVERIFY(m_form->guide()->changed);
-        QCOMPARE(m_form->guide()->fullpath, QFileInfo(m_guide).absoluteFilePath());
-        QCOMPARE(textof(shownfirst()), QStringLiteral("Niet verloren"));
+        const bool started = programrun::run({ m_guide }, [&](TstarterForm &form) {
+            QCOMPARE(MessageDialog::shown().size(), 1);
+            QVERIFY(MessageDialog::shown().first().text.contains("Herstellen?"));
+            QCOMPARE(MessageDialog::shown().first().buttons,
+                MessageDialog::Restore | MessageDialog::Discard | MessageDialog::Cancel);
+            QVERIFY(form.guide()->changed);
+            QCOMPARE(form.guide()->fullpath, QFileInfo(m_guide).absoluteFilePath());
+            QCOMPARE(textof(treestate::nodeitem(form.authoringtree()->topLevelItem(0))),
+                QStringLiteral("Niet verloren"));
 
-        m_form->menu()->Bewaar1->trigger();
-        QVERIFY(!m_form->guide()->changed);
+            form.menu()->Bewaar1->trigger();
+            QVERIFY(!form.guide()->changed);
+            QVERIFY(!QFile::exists(copy));
+            QVERIFY(recovery::orphans(form.guide()->fullpath).isEmpty());
+        });
+        QVERIFY(started);
         const guidereadresult back = readguidefile(m_guide);
         QCOMPARE(textof(back.doc->root->children.value(0)), QStringLiteral("Niet verloren"));
-        QVERIFY(!QFile::exists(copy));
-        QVERIFY(recovery::orphans(m_form->guide()->fullpath).isEmpty());
     }
 
     // "Verwijderen" drops the copy and shows the guide as saved; "Annuleer" keeps the copy for

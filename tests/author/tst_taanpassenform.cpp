@@ -26,6 +26,7 @@
 #include "widgets/messagedialog.h"
 #include "widgets/treestate.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,6 +87,22 @@ void click(QCheckBox *box)
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
 }
 
+// Picks `name` in the font list as a user does: opens the list and clicks the entry.
+void pickfont(QComboBox *fonts, const QString &name)
+{
+    QTest::mouseClick(fonts, Qt::LeftButton);
+    QAbstractItemView *view = fonts->view();
+    QTRY_VERIFY(view->isVisible());
+    const QModelIndex entry = view->model()->index(fonts->findText(name), 0);
+    QVERIFY(entry.isValid());
+    view->scrollTo(entry);
+    // A release this soon after the list opened would count as the opening click's own.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(fonts->currentText(), name);
+}
+
 // Runs `step` on the modal dialog of type T once it is up.
 template <typename T> void whenshown(const std::function<void(T *)> &step)
 {
@@ -125,6 +142,8 @@ private slots:
     void defaults();
     void okrunsthepass();
     void cancelchangesnothing();
+    void declinedwritesnothing();
+    void fontonlyfromthelist();
     void updateaddress();
     void menuroutello_data();
     void menuroutello();
@@ -225,11 +244,9 @@ void tst_taanpassenform::okrunsthepass()
     FakeLookDialogs dialogs;
     dialogs.colours.enqueue(paper);
     MessageDialog::clearshown();
+    MessageDialog::setNextAnswer(MessageDialog::Yes);
     whenshown<Taanpassenform>([](Taanpassenform *form) {
-        QLineEdit *typed = form->ComboBox1()->lineEdit();
-        QTest::mouseClick(typed, Qt::LeftButton);
-        QTest::keyClick(typed, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(typed, serif);
+        pickfont(form->ComboBox1(), serif);
         // "Kleur font": typing the first letter picks "Rood".
         form->RVColorCombo1()->setFocus();
         QTest::keyClick(form->RVColorCombo1(), Qt::Key_R);
@@ -261,8 +278,16 @@ void tst_taanpassenform::okrunsthepass()
     }
     QCOMPARE(lookof(*window->editor()->document()).second, paper);
 
-    QCOMPARE(MessageDialog::shown().size(), 1);
-    const MessageDialog::Record said = MessageDialog::shown().first();
+    // First what will be written on disk, asked before anything was; then what was done.
+    QCOMPARE(MessageDialog::shown().size(), 2);
+    const MessageDialog::Record asked = MessageDialog::shown().first();
+    QCOMPARE(asked.type, MessageDialog::Confirmation);
+    QCOMPARE(asked.buttons, MessageDialog::Yes | MessageDialog::No);
+    QVERIFY2(asked.text.contains(QStringLiteral("- de itemteksten van deze routello: 1"))
+            && asked.text.contains(QStringLiteral("- on-top bestanden: 1"))
+            && !asked.text.contains(QStringLiteral("- gelinkte routelloen")),
+        qPrintable(asked.text));
+    const MessageDialog::Record said = MessageDialog::shown().last();
     QCOMPARE(said.title, QStringLiteral("Aanpassen font en achtergrond"));
     QCOMPARE(said.type, MessageDialog::Information);
     QVERIFY2(
@@ -286,7 +311,7 @@ void tst_taanpassenform::cancelchangesnothing()
         QCOMPARE(m_platform.opens.size(), 1);
         QCOMPARE(m_platform.opens.first().target,
             helpurlfor(QCoreApplication::applicationFilePath(), helptopic::adjustment));
-        QTest::keyClicks(form->ComboBox1()->lineEdit(), serif);
+        pickfont(form->ComboBox1(), serif);
         click(form->Tekstvenster());
         QTest::keyClick(form->RVColorCombo1(), Qt::Key_R);
         click(form->cancelbutton());
@@ -304,6 +329,63 @@ void tst_taanpassenform::cancelchangesnothing()
         QCOMPARE(after.text[i].font, sheet.text[i].font);
         QCOMPARE(after.text[i].colour, sheet.text[i].colour);
     }
+}
+
+// "Nee" to what would be written: neither the on-top file nor the item texts change.
+void tst_taanpassenform::declinedwritesnothing()
+{
+    startwithtexts();
+    const QByteArray text = item("A")->itemtext->bytes();
+    const QByteArray ontop = readbytes(path("uitleg.rvf"));
+    MessageDialog::clearshown();
+    MessageDialog::setNextAnswer(MessageDialog::No);
+    whenshown<Taanpassenform>([](Taanpassenform *form) {
+        pickfont(form->ComboBox1(), serif);
+        click(form->okbutton());
+    });
+    m_form->menu()->Aanpassenfontenachtergrond1->trigger();
+
+    QCOMPARE(MessageDialog::shown().size(), 1);
+    QCOMPARE(MessageDialog::shown().first().type, MessageDialog::Confirmation);
+    QCOMPARE(readbytes(path("uitleg.rvf")), ontop);
+    QCOMPARE(item("A")->itemtext->bytes(), text);
+    QVERIFY(!m_form->guide()->changed);
+}
+
+// Whatever is typed into "Font", the font is one the list offers or "None": a name never grows
+// out of the letters typed.
+void tst_taanpassenform::fontonlyfromthelist()
+{
+    Taanpassenform form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QComboBox *fonts = form.ComboBox1();
+    const QStringList offered = QStringList(Taanpassenform::nofont()) + QFontDatabase::families();
+    for (const QString &typed : { serif, QStringLiteral("NoneLiberation Serif"),
+             QStringLiteral("zz geen font"), QStringLiteral("?;rm"), QStringLiteral("Lib") }) {
+        // As after Tab: the keyboard on the box, the list closed.
+        // The list that a blank opened had the window's activation; it comes back as the list
+        // closes on a desktop, but not by itself on the offscreen screen.
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        fonts->setFocus();
+        QTRY_VERIFY(fonts->hasFocus());
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);
+        QTest::keyClicks(fonts, typed);
+        // A blank opens the list; Escape closes it again.
+        if (fonts->view()->isVisible()) {
+            QTest::keyClick(fonts->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!fonts->view()->isVisible());
+        }
+        QVERIFY2(offered.contains(fonts->currentText()), qPrintable(fonts->currentText()));
+        QVERIFY(form.fontname().isEmpty() || QFontDatabase::families().contains(form.fontname()));
+        QVERIFY(!fonts->isEditable());
+    }
+    // Letters typed pick the first entry they begin.
+    QVERIFY2(fonts->currentText().startsWith(QStringLiteral("Lib")), qPrintable(fonts->currentText()));
+    QCOMPARE(form.fontname(), fonts->currentText());
+    pickfont(fonts, serif);
+    QCOMPARE(form.fontname(), serif);
 }
 
 void tst_taanpassenform::updateaddress()

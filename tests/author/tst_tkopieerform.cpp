@@ -166,7 +166,7 @@ void tst_tkopieerform::dialogasopened()
 
         // "OK" follows the name: typed, emptied, browsed to.
         QVERIFY(!form.OKBtn()->isEnabled());
-        QVERIFY(form.bestandroutello()->edit()->hasFocus());
+        QTRY_VERIFY(form.bestandroutello()->edit()->hasFocus());
         QTest::keyClick(form.bestandroutello()->edit(), Qt::Key_Return); // nothing to confirm
         QVERIFY(form.isVisible());
         QTest::keyClicks(form.bestandroutello()->edit(), QStringLiteral("a"));

@@ -206,7 +206,7 @@ private slots:
         const bool accepted = edit(slot, [](Tpictureform &form) {
             click(form.openbutton());
             QCOMPARE(form.picturewidthlabel()->text(), QStringLiteral("50"));
-            QCOMPARE(form.focusWidget(), form.openbutton());
+            QTRY_COMPARE(form.focusWidget(), form.openbutton());
             QTest::keyClick(form.openbutton(), Qt::Key_Return);
         });
         QVERIFY(accepted);

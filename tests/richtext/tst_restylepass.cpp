@@ -302,7 +302,26 @@ void tst_restylepass::linkedguidecycle()
 
     guidereadresult shown = readguidefile(path("a.rto"));
     QVERIFY(shown.doc && !shown.damaged());
+
+    // Asked first: what the pass will do, with nothing changed or written yet.
+    const QStringList files { "a.rto", "b.rto", "deel/c.rto", "deel/uitleg.rvf" };
+    QList<QByteArray> before;
+    for (const QString &file : files)
+        before.append(readbytes(path(file)));
+    const QByteArray a1 = itemof(*shown.doc, "A1")->itemtext->bytes();
+    const restylereport preview = previewrestyle(*shown.doc, choose(true, true, true));
+    for (int i = 0; i < files.size(); ++i)
+        QCOMPARE(readbytes(path(files[i])), before[i]);
+    QCOMPARE(itemof(*shown.doc, "A1")->itemtext->bytes(), a1);
+    QVERIFY(!shown.doc->changed);
+    const restylesummary will = summarise(preview);
+    QCOMPARE(will.itemtexts, 1);
+    QCOMPARE(will.ontopfiles, 1);
+    QCOMPARE(will.linkedguides, 2);
+    QVERIFY(will.writesfiles());
+
     const restylereport report = restyleguide(*shown.doc, choose(true, true, true));
+    QCOMPARE(summary(report), summary(preview));
 
     QCOMPARE(summary(report),
         (QList<std::pair<kind, outcome>> { { kind::itemtexts, outcome::restyled },

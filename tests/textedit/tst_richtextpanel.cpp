@@ -303,7 +303,7 @@ private slots:
         m_panel->cmbFont()->setEditText(QStringLiteral("Geen Bestaand Lettertype"));
         m_panel->cmbFontClick();
         QCOMPARE(m_panel->editor()->currentCharFormat().fontFamilies(), before.fontFamilies());
-        QVERIFY(m_panel->editor()->hasFocus());
+        QTRY_VERIFY(m_panel->editor()->hasFocus());
         m_panel->cmbFontSize()->setEditText(QStringLiteral("groot"));
         m_panel->cmbFontSizeClick();
         QCOMPARE(m_panel->editor()->currentCharFormat().fontPointSize(), before.fontPointSize());

@@ -158,7 +158,7 @@ void tst_rtf::roundtriplinktargets()
     link.setAnchorHref(target);
     QTextCursor(&doc).insertText(QStringLiteral("link"), link);
     const QByteArray rtf = rtfwriter::write(doc);
-    QVERIFY2(rtf.contains("{\\fldinst{HYPERLINK " + field + "}}"), rtf.constData());
+    QVERIFY2(rtf.contains("{\\*\\fldinst{HYPERLINK " + field + "}}"), rtf.constData());
     QScopedPointer<QTextDocument> back(readback(doc, nullptr));
     QVERIFY(back);
     QCOMPARE(runs(*back), (QStringList { QStringLiteral("link|4|href=") + target, QStringLiteral("¶") }));

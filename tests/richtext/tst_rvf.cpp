@@ -353,6 +353,8 @@ void tst_rvf::items_data()
     QTest::newRow("item after a horizontal line starts a paragraph")
         << pre + "0 1 0 0 0 0\r\nvoor\r\n-1 0 0 0 0 0 255 0 2\r\n0 1 -1 1 0 0\r\nna\r\n"
         << "voor{0} ¶ [hr] ¶ na{0}";
+    QTest::newRow("horizontal line as the last item")
+        << pre + "0 1 0 0 0 0\r\nvoor\r\n-1 0 0 0 0 0 255 0 2\r\n" << "voor{0} ¶ [hr]";
     QTest::newRow("label text in its own style")
         << pre + "0 1 0 0 0 0\r\nzie \r\n-200 6 -1 1 0 0 0\r\nlabeltekst\r\n2\r\n0\r\n0\r\nno-protect\r\n\r\n"
         << "zie {0}labeltekst{2}";

@@ -55,8 +55,8 @@ std::optional<rvfcheckpoint> checkpointof(const QTextFormat &format)
     // As QTextCharFormat::anchorNames() reads it: one name or a list.
     const QVariant value = format.property(QTextFormat::AnchorName);
     const QStringList names = value.userType() == QMetaType::QStringList ? value.toStringList()
-        : value.userType() == QMetaType::QString                         ? QStringList { value.toString() }
-                                                                         : QStringList();
+        : value.userType() == QMetaType::QString ? QStringList { value.toString() }
+                                                 : QStringList();
     if (names.isEmpty())
         return std::nullopt;
     rvfcheckpoint checkpoint;

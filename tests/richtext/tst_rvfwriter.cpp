@@ -52,7 +52,9 @@ QString checkpointtext(const std::optional<rvfcheckpoint> &checkpoint)
 {
     if (!checkpoint)
         return QString();
-    return QStringLiteral(" #[%1|%2|%3]").arg(checkpoint->name, checkpoint->tag).arg(checkpoint->flags);
+    return QStringLiteral(" #[%1|%2|%3]")
+        .arg(checkpoint->name, checkpoint->tag)
+        .arg(checkpoint->flags);
 }
 
 // The items of a block our writer wrote: what follows the layout record, the last of its
@@ -559,50 +561,49 @@ void tst_rvfwriter::editorcommands_data()
         c.insertBlock();
         c.insertText(QStringLiteral("tekst"), styled(0));
     }) << none;
-    QTest::newRow("checkpoints without a name, with a tag, at the end")
-        << maker([](QTextDocument *doc) {
-               fresh(doc);
-               QTextCursor c(doc);
-               QTextCharFormat unnamed = styled(0);
-               setcheckpoint(&unnamed, rvfcheckpoint { QString(), QString(), 0 });
-               c.insertText(QStringLiteral("een"), unnamed);
-               QTextCharFormat tagged = styled(0);
-               setcheckpoint(&tagged, rvfcheckpoint { QStringLiteral("twee"), QStringLiteral("t \"2\""), 3 });
-               c.insertText(QStringLiteral("twee"), tagged);
-               QTextCharFormat emptyparagraph = styled(0);
-               setparagraphcheckpoint(&emptyparagraph, rvfcheckpoint { QString(), QString(), 0 });
-               c.insertBlock(QTextBlockFormat(), emptyparagraph);
-               c.insertBlock(QTextBlockFormat(), styled(0));
-               c.insertText(QStringLiteral("laatste"), styled(0));
-               QTextFrameFormat root = doc->rootFrame()->frameFormat();
-               setendcheckpoint(&root, rvfcheckpoint { QStringLiteral("einde"), QString(), 2 });
-               doc->rootFrame()->setFrameFormat(root);
-           })
-        << none;
-    QTest::newRow("checkpoints before a table and at the end of its cells")
-        << maker([](QTextDocument *doc) {
-               fresh(doc);
-               QTextCursor c(doc);
-               c.insertText(QStringLiteral("voor"), styled(0));
-               c.insertBlock();
-               QTextTable *t = inserttable(c, 1, 2);
-               QTextTableFormat look = t->format();
-               setcheckpoint(&look, rvfcheckpoint { QStringLiteral("tabel"), QString(), 0 });
-               t->setFormat(look);
-               t->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("cel"), styled(0));
-               for (int column : { 0, 1 }) {
-                   QTextTableCell cell = t->cellAt(0, column);
-                   QTextCharFormat f = cell.format();
-                   setendcheckpoint(&f,
-                       rvfcheckpoint { column ? QString() : QStringLiteral("cel"),
-                           QStringLiteral("k"), 0 });
-                   cell.setFormat(f);
-               }
-               QTextFrameFormat root = doc->rootFrame()->frameFormat();
-               setendcheckpoint(&root, rvfcheckpoint { QString(), QString(), 0 });
-               doc->rootFrame()->setFrameFormat(root);
-           })
-        << none;
+    QTest::newRow("checkpoints without a name, with a tag, at the end") << maker(
+        [](QTextDocument *doc) {
+            fresh(doc);
+            QTextCursor c(doc);
+            QTextCharFormat unnamed = styled(0);
+            setcheckpoint(&unnamed, rvfcheckpoint { QString(), QString(), 0 });
+            c.insertText(QStringLiteral("een"), unnamed);
+            QTextCharFormat tagged = styled(0);
+            setcheckpoint(
+                &tagged, rvfcheckpoint { QStringLiteral("twee"), QStringLiteral("t \"2\""), 3 });
+            c.insertText(QStringLiteral("twee"), tagged);
+            QTextCharFormat emptyparagraph = styled(0);
+            setparagraphcheckpoint(&emptyparagraph, rvfcheckpoint { QString(), QString(), 0 });
+            c.insertBlock(QTextBlockFormat(), emptyparagraph);
+            c.insertBlock(QTextBlockFormat(), styled(0));
+            c.insertText(QStringLiteral("laatste"), styled(0));
+            QTextFrameFormat root = doc->rootFrame()->frameFormat();
+            setendcheckpoint(&root, rvfcheckpoint { QStringLiteral("einde"), QString(), 2 });
+            doc->rootFrame()->setFrameFormat(root);
+        }) << none;
+    QTest::newRow("checkpoints before a table and at the end of its cells") << maker(
+        [](QTextDocument *doc) {
+            fresh(doc);
+            QTextCursor c(doc);
+            c.insertText(QStringLiteral("voor"), styled(0));
+            c.insertBlock();
+            QTextTable *t = inserttable(c, 1, 2);
+            QTextTableFormat look = t->format();
+            setcheckpoint(&look, rvfcheckpoint { QStringLiteral("tabel"), QString(), 0 });
+            t->setFormat(look);
+            t->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("cel"), styled(0));
+            for (int column : { 0, 1 }) {
+                QTextTableCell cell = t->cellAt(0, column);
+                QTextCharFormat f = cell.format();
+                setendcheckpoint(&f,
+                    rvfcheckpoint {
+                        column ? QString() : QStringLiteral("cel"), QStringLiteral("k"), 0 });
+                cell.setFormat(f);
+            }
+            QTextFrameFormat root = doc->rootFrame()->frameFormat();
+            setendcheckpoint(&root, rvfcheckpoint { QString(), QString(), 0 });
+            doc->rootFrame()->setFrameFormat(root);
+        }) << none;
     QTest::newRow("alignments") << maker([](QTextDocument *doc) {
         fresh(doc);
         QTextCursor c(doc);
@@ -922,8 +923,8 @@ void tst_rvfwriter::checkpoints_data()
     const QByteArray after = "0 1 0 0 0 0\r\nna\r\n";
     const QByteArray line = "-1 0 0 0 0 0 536870911 0 1\r\n";
     const QByteArray bmp = picturebytes(Qt::red, "BMP");
-    const QByteArray picture = "-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n"
-        + QByteArray::fromRawData("\0\0\0\0", 4) + bmp;
+    const QByteArray picture
+        = "-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n" + QByteArray::fromRawData("\0\0\0\0", 4) + bmp;
     QByteArray sized = picture;
     qToLittleEndian<qint32>(qint32(bmp.size()), sized.data() + picture.indexOf("TBitmap\r\n") + 9);
     const QByteArray v13 = "-8 1 3";
@@ -954,9 +955,8 @@ void tst_rvfwriter::checkpoints_data()
     same("before a picture", last + named + sized);
     same("before and after the last item", named + last + unnamed);
     // A checkpoint before an item we only keep the place of goes to the item after it.
-    QTest::newRow("before a control")
-        << v13 << last + named + "-5 1 0 0 1 0 0\r\nknop\r\n" + after
-        << last + empty + named + after;
+    QTest::newRow("before a control") << v13 << last + named + "-5 1 0 0 1 0 0\r\nknop\r\n" + after
+                                      << last + empty + named + after;
 }
 
 void tst_rvfwriter::checkpoints()
@@ -994,13 +994,14 @@ void tst_rvfwriter::linktargets_data()
     QTest::addColumn<QByteArray>("version");
 
     const QByteArray v13 = "-8 1 3", v131 = "-8 1 3 1";
-    QTest::newRow("quotes") << QStringLiteral("say=\"hi\"") << QByteArray("\"say=\"\"hi\"\"\"") << v13;
+    QTest::newRow("quotes") << QStringLiteral("say=\"hi\"") << QByteArray("\"say=\"\"hi\"\"\"")
+                            << v13;
     QTest::newRow("only a quote") << QStringLiteral("\"") << QByteArray("\"\"\"\"") << v13;
-    QTest::newRow("blanks inside") << QStringLiteral("mijn les.rvf")
-                                   << QByteArray("\"mijn les.rvf\"") << v13;
+    QTest::newRow("blanks inside")
+        << QStringLiteral("mijn les.rvf") << QByteArray("\"mijn les.rvf\"") << v13;
     QTest::newRow("blanks around") << QStringLiteral(" rond ") << QByteArray("\" rond \"") << v13;
-    QTest::newRow("percent signs") << QStringLiteral("100% en %22 en %")
-                                   << QByteArray("\"100% en %22 en %\"") << v13;
+    QTest::newRow("percent signs")
+        << QStringLiteral("100% en %22 en %") << QByteArray("\"100% en %22 en %\"") << v13;
     QTest::newRow("hash") << QStringLiteral("les.rvf#stap 2") << QByteArray("\"les.rvf#stap 2\"")
                           << v13;
     QTest::newRow("backslashes") << QStringLiteral("C:\\Les\\opgave 1.rvf")
@@ -1011,12 +1012,17 @@ void tst_rvfwriter::linktargets_data()
         << QStringLiteral("https://a.nl/?q=a b&x=\"y\"")
         << QByteArray("\"https://a.nl/?q=a b&x=\"\"y\"\"\"") << v13;
     QTest::newRow("Windows-1252 letters") << QStringLiteral("http://é.nl/über")
-                                          << QByteArray("\"http://\xe9.nl/\xfc" "ber\"") << v13;
-    QTest::newRow("outside Windows-1252") << QStringLiteral("例え \"x\".rvf")
-                                          << QByteArray("\"\xe4\xbe\x8b\xe3\x81\x88 \"\"x\"\".rvf\"")
-                                          << v131;
+                                          << QByteArray("\"http://\xe9.nl/\xfc"
+                                                        "ber\"")
+                                          << v13;
+    QTest::newRow("outside Windows-1252")
+        << QStringLiteral("例え \"x\".rvf")
+        << QByteArray("\"\xe4\xbe\x8b\xe3\x81\x88 \"\"x\"\".rvf\"") << v131;
     QTest::newRow("literally 0") << QStringLiteral("0") << QByteArray("\"0\"") << v13;
-    QTest::newRow("line ends") << QStringLiteral("a\r\nb") << QByteArray("\"a\x01\x02" "b\"") << v13;
+    QTest::newRow("line ends") << QStringLiteral("a\r\nb")
+                               << QByteArray("\"a\x01\x02"
+                                             "b\"")
+                               << v13;
 }
 
 void tst_rvfwriter::linktargets()
@@ -1035,8 +1041,8 @@ void tst_rvfwriter::linktargets()
     link.setAnchorHref(target);
     c.insertText(QStringLiteral("link"), link);
     c.insertBlock();
-    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("p")),
-        picturebytes(Qt::red, "BMP"));
+    doc.addResource(
+        QTextDocument::ImageResource, QUrl(QStringLiteral("p")), picturebytes(Qt::red, "BMP"));
     QTextImageFormat picture;
     picture.setName(QStringLiteral("p"));
     picture.setAnchor(true);

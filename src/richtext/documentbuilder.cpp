@@ -1,5 +1,8 @@
 #include "documentbuilder.h"
 
+#include "checkpointformat.h"
+#include "textproperties.h"
+
 #include <QBuffer>
 #include <QImageReader>
 #include <QTextBlock>
@@ -182,7 +185,12 @@ void documentbuilder::endparagraph(const QTextBlockFormat &format)
     QTextCursor &c = cursor();
     c.setBlockFormat(format);
     placeinlist(c);
-    c.insertBlock(withoutlist(format));
+    // Qt hands the char format at the cursor on to the new paragraph; a checkpoint of this
+    // one stays here.
+    QTextCharFormat next = c.charFormat();
+    next.clearProperty(QTextFormat::ObjectType);
+    setparagraphcheckpoint(&next, std::nullopt);
+    c.insertBlock(withoutlist(format), next);
     m_endedparagraph = true;
 }
 
@@ -373,6 +381,8 @@ void documentbuilder::buildtable()
     tableformat.setCellPadding(2);
     tableformat.setCellSpacing(0);
     tableformat.setBorderCollapse(true);
+    tableformat.merge(m_tablelook);
+    m_tablelook = QTextTableFormat();
     // Qt hangs a table after a paragraph. Our writer writes that paragraph, so the empty one
     // its closing mark opened goes, unless there is nothing before it to hang the table on.
     const QTextBlock previous = m_cursor.block().previous();
@@ -406,14 +416,18 @@ void documentbuilder::buildtable()
     }
     for (const placed &p : cells) {
         // Borders only where some cell gives them; a background wherever a cell has one.
-        if (!bordered && p.look.background().style() == Qt::NoBrush)
+        const bool endmark = p.look.hasProperty(endcheckpointproperty);
+        if (!bordered && p.look.background().style() == Qt::NoBrush && !endmark)
             continue;
         QTextTableCell cell = table->cellAt(p.row, p.column);
         QTextCharFormat f = cell.format();
-        if (bordered)
+        if (bordered) {
             f.merge(p.look);
-        else
-            f.setBackground(p.look.background());
+        } else {
+            if (p.look.background().style() != Qt::NoBrush)
+                f.setBackground(p.look.background());
+            setendcheckpoint(&f, endcheckpointof(p.look));
+        }
         cell.setFormat(f);
     }
     m_cursor = table->lastCursorPosition();

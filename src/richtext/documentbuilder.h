@@ -45,11 +45,14 @@ public:
 
     // Whether what comes next belongs to a table cell (RTF \intbl).
     void setintable(bool intable) { m_intable = intable; }
-    // Lays out the table collected so far now, so that a table right after it is its own.
-    void endtable()
+    // Lays out the table collected so far now, so that a table right after it is its own;
+    // `look` adds to the table's format.
+    void endtable(const QTextTableFormat &look = QTextTableFormat())
     {
         m_intable = false;
+        m_tablelook = look;
         endtableifneeded();
+        m_tablelook = QTextTableFormat();
     }
 
     void text(const QString &text, const QTextCharFormat &format);
@@ -103,6 +106,7 @@ private:
     QVector<rowcontent> m_rows;
     QVector<cellcontent> m_cells;
     int m_cellstart = 0;
+    QTextTableFormat m_tablelook;
     // The lists made so far by key, in the document and in the scratch table.
     QMap<QString, QPointer<QTextList>> m_lists;
     QMap<QString, QPointer<QTextList>> m_scratchlists;

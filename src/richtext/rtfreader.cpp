@@ -4,6 +4,7 @@
 #include "codepage.h"
 #include "documentbuilder.h"
 #include "cleanedhref.h"
+#include "fieldtarget.h"
 #include "editorstylesheet.h"
 #include "rtfkeywords.h"
 #include "textproperties.h"
@@ -932,9 +933,7 @@ QString parser::hrefoffield(int field) const
         } else {
             QString value;
             if (c == QLatin1Char('"')) {
-                const qsizetype end = instruction.indexOf(QLatin1Char('"'), i + 1);
-                value = instruction.mid(i + 1, end < 0 ? -1 : end - i - 1);
-                i = end < 0 ? instruction.size() : end + 1;
+                i = readfieldquoted(instruction, i, &value);
             } else {
                 qsizetype end = i;
                 while (end < instruction.size() && !instruction[end].isSpace())
@@ -949,7 +948,8 @@ QString parser::hrefoffield(int field) const
     }
     if (!bookmark.isEmpty())
         target += QLatin1Char('#') + bookmark;
-    return cleanedhref(target);
+    // A quoted target is taken as it stands, blanks and quotes included.
+    return withoutcontrols(target);
 }
 
 int parser::textstylenumber(int cs) const

@@ -2,6 +2,7 @@
 
 #include "cellside.h"
 #include "editorstylesheet.h"
+#include "fieldtarget.h"
 #include "imagebytes.h"
 #include "textproperties.h"
 
@@ -436,12 +437,9 @@ void writer::block(const QTextBlock &b, bool intable, bool lastincell)
             if (!openlink.isEmpty())
                 m_out.append("}}");
             if (!href.isEmpty()) {
-                // Quotes cannot be escaped inside a field instruction.
-                QString target = href;
-                target.replace(QLatin1Char('"'), QStringLiteral("%22"));
-                m_out.append("{\\field{\\*\\fldinst{HYPERLINK \"");
-                text(target);
-                m_out.append("\"}}{\\fldrslt");
+                m_out.append("{\\field{\\*\\fldinst{HYPERLINK ");
+                text(quotedfieldtarget(href));
+                m_out.append("}}{\\fldrslt");
             }
             openlink = href;
         }

@@ -7,11 +7,19 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 namespace richtext
 {
 
 struct rvfgrid;
+
+// A checkpoint: it belongs to the item after it, or to the end of its document.
+struct rvfcheckpoint {
+    QString name; // may be empty: a checkpoint without a name is one all the same
+    QString tag;
+    int flags = 0; // checkpointraiseevent, checkpointpersistent
+};
 
 // One item of an RVF document as the component keeps it: where it stands (a new paragraph,
 // a new line, or the same paragraph) and what it shows.
@@ -31,7 +39,7 @@ struct rvfitem {
     int options = 0;
     QString tag; // a link's target when its style is a link style
     QString text;
-    QString anchor; // a checkpoint's name
+    std::optional<rvfcheckpoint> checkpoint; // the checkpoint before the item
     QByteArray picture;
     QSizeF size; // display size in pixels; a side of 0 keeps the picture's own
     bool link = false; // a picture with a link (its tag)
@@ -51,6 +59,7 @@ struct rvfgridcell {
     int colspan = 1;
     QColor background; // invalid: none
     QVector<rvfitem> items;
+    std::optional<rvfcheckpoint> endcheckpoint; // after the cell's last item
 };
 
 // A table laid out on its grid.

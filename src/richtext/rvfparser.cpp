@@ -137,10 +137,19 @@ bool rvfparser::record(rvfscanner &s, const rvfheader &h)
     case breakitem:
         add(item(h, rvfitem::rule));
         break;
-    case checkpoint:
+    case checkpoint: {
+        // An item has one checkpoint: of two before it, the later one stays.
+        rvfcheckpoint cp;
         if (!lines.isEmpty())
-            m_anchor = rvfspecialstring(lines[0], m_version.utf8());
+            cp.name = rvfspecialstring(lines[0], m_version.utf8());
+        cp.tag = h.tag;
+        if (h.tailint(tailraiseevent, 0) != 0)
+            cp.flags |= checkpointraiseevent;
+        if (h.tailint(tailpersistent, 0) != 0)
+            cp.flags |= checkpointpersistent;
+        m_checkpoint = cp;
         break;
+    }
     case pictureitem:
     case hotpicture:
         picture(h, lines);
@@ -256,9 +265,11 @@ int rvfparser::textstyle(qint64 number, const QByteArray &name, int parano) cons
 
 void rvfparser::add(rvfitem item)
 {
-    if (!m_anchor.isEmpty() && item.type != rvfitem::placeholder && item.type != rvfitem::marker) {
-        item.anchor = m_anchor;
-        m_anchor.clear();
+    // A checkpoint before an item we only keep the place of, or before a marker, waits for the
+    // item after it, which is the one the document shows there.
+    if (m_checkpoint && item.type != rvfitem::placeholder && item.type != rvfitem::marker) {
+        item.checkpoint = m_checkpoint;
+        m_checkpoint.reset();
     }
     // The component copies the paragraph style of a continuing item from the one before it,
     // and one after a full-width item starts a paragraph in style 0.
@@ -416,6 +427,7 @@ void rvfparser::table(const rvfheader &h, const QVector<QByteArrayView> &lines)
         rvfparser nested(m_sheet, m_depth + 1);
         nested.parse(c.data);
         cell.items = nested.items();
+        cell.endcheckpoint = nested.endcheckpoint();
         grid->cells.append(cell);
         grid->rows = std::max(grid->rows, row + cell.rowspan);
         column += cell.colspan;

@@ -35,6 +35,8 @@ public:
     QColor background() const { return m_background; }
     // The margins of the block's layout record; null when it has none.
     QMarginsF margins() const { return m_margins; }
+    // A checkpoint after the last item, which no item takes.
+    const std::optional<rvfcheckpoint> &endcheckpoint() const { return m_checkpoint; }
 
 private:
     bool record(rvfscanner &s, const rvfheader &h);
@@ -54,7 +56,7 @@ private:
     int m_depth;
     rvfversion m_version;
     int m_para = 0; // paragraph style of the last item
-    QString m_anchor; // a checkpoint waiting for its item
+    std::optional<rvfcheckpoint> m_checkpoint; // waiting for its item
     QColor m_background;
     QMarginsF m_margins;
     QVector<rvfitem> m_items;

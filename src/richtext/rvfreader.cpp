@@ -1,6 +1,6 @@
 #include "rvfreader.h"
 
-#include "cleanedhref.h"
+#include "checkpointformat.h"
 #include "documentbuilder.h"
 #include "rvfparser.h"
 #include "rvfrecords.h"
@@ -62,18 +62,28 @@ private:
         return block;
     }
 
+    // An empty item and a horizontal line leave no run: the paragraph's char format keeps
+    // the item's style and its checkpoint.
+    QTextCharFormat paragraphformat(const rvfitem &item) const
+    {
+        rvfitem plain = item;
+        plain.checkpoint.reset();
+        QTextCharFormat f = charformat(plain);
+        setparagraphcheckpoint(&f, item.checkpoint);
+        return f;
+    }
+
     QTextCharFormat charformat(const rvfitem &item) const
     {
         QTextCharFormat f = m_sheet.charformat(item.style);
         const bool jump = item.style < m_sheet.text.size() && m_sheet.text[item.style].jump;
+        // The tag is the target exactly: the sibling programs compare it as a string.
         if (jump && !item.tag.isEmpty()) {
             f.setAnchor(true);
-            f.setAnchorHref(cleanedhref(item.tag));
+            f.setAnchorHref(item.tag);
         }
-        if (!item.anchor.isEmpty()) {
-            f.setAnchor(true);
-            f.setAnchorNames({ item.anchor });
-        }
+        if (item.checkpoint)
+            setcheckpoint(&f, *item.checkpoint);
         return f;
     }
 
@@ -83,7 +93,7 @@ private:
         case rvfitem::run:
             // An empty item is the content of an empty paragraph or line: it keeps its style.
             if (item.text.isEmpty())
-                m_builder.emptyrun(charformat(item));
+                m_builder.emptyrun(paragraphformat(item));
             else
                 m_builder.text(item.text, charformat(item));
             break;
@@ -93,22 +103,22 @@ private:
         case rvfitem::rule:
             block->setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
                 QTextLength(QTextLength::PercentageLength, 100));
+            // The line's paragraph has no run, and stays also when it is the last one.
+            m_builder.emptyrun(paragraphformat(item));
             break;
         case rvfitem::image: {
             QTextCharFormat f;
             if (item.link && !item.tag.isEmpty()) {
                 f.setAnchor(true);
-                f.setAnchorHref(cleanedhref(item.tag));
+                f.setAnchorHref(item.tag);
             }
-            if (!item.anchor.isEmpty()) {
-                f.setAnchor(true);
-                f.setAnchorNames({ item.anchor });
-            }
+            if (item.checkpoint)
+                setcheckpoint(&f, *item.checkpoint);
             m_builder.picture(item.picture, item.size, f);
             break;
         }
         case rvfitem::table:
-            table(*item.grid);
+            table(item);
             break;
         case rvfitem::marker: {
             // Paragraphs with markers of one list style and level form one list.
@@ -126,8 +136,9 @@ private:
     }
 
     // Row by row; a place covered from above gets an empty cell that merges with it.
-    void table(const rvfgrid &grid)
+    void table(const rvfitem &item)
     {
+        const rvfgrid &grid = *item.grid;
         m_builder.setintable(true);
         qsizetype next = 0;
         QVector<const rvfgridcell *> owner(grid.columns, nullptr);
@@ -145,6 +156,7 @@ private:
                     d.vmergefirst = cell->rowspan > 1;
                     if (cell->background.isValid())
                         d.look.setBackground(cell->background);
+                    setendcheckpoint(&d.look, cell->endcheckpoint);
                     m_builder.endcell(paragraphs(cell->items));
                 } else {
                     const rvfgridcell *above = owner[c];
@@ -160,7 +172,11 @@ private:
             }
             m_builder.endrow(definitions);
         }
-        m_builder.endtable();
+        // The checkpoint before the table stays with the table.
+        QTextTableFormat look;
+        if (item.checkpoint)
+            setcheckpoint(&look, *item.checkpoint);
+        m_builder.endtable(look);
     }
 
     documentbuilder m_builder;
@@ -188,6 +204,7 @@ bool rvfreader::read(
     const bool any = parser.parse(bytes);
     rvfbuilder(doc, parser.sheet()).document(parser.items());
     QTextFrameFormat root = doc->rootFrame()->frameFormat();
+    setendcheckpoint(&root, parser.endcheckpoint());
     // Only a colour the block itself names: the fallback sheet's colour belongs to the editor.
     if (parser.background().isValid())
         root.setBackground(parser.background());

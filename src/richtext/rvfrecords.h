@@ -69,5 +69,11 @@ constexpr int taillistno = 0; // -11
 constexpr int taillevel = 1; // -11
 constexpr int tailstartfrom = 2; // -11
 constexpr int tailreset = 3; // -11
+constexpr int tailraiseevent = 0; // -2
+constexpr int tailpersistent = 1; // -2
+
+// The two flags of a checkpoint record.
+constexpr int checkpointraiseevent = 1;
+constexpr int checkpointpersistent = 2;
 
 } // namespace richtext::rvf

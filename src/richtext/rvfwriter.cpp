@@ -1,7 +1,7 @@
 #include "rvfwriter.h"
 
 #include "cellside.h"
-#include "cleanedhref.h"
+#include "checkpointformat.h"
 #include "codepage.h"
 #include "delphiwriter.h"
 #include "imagebytes.h"
@@ -75,7 +75,7 @@ private:
     void textitem(const QTextCharFormat &f, const QString &text, place &where, QByteArray &out);
     void tabitem(const QTextCharFormat &f, place &where, QByteArray &out);
     void picture(const QTextImageFormat &f, place &where, QByteArray &out);
-    void checkpoint(const QTextCharFormat &f, QByteArray &out);
+    void checkpoint(const std::optional<rvfcheckpoint> &point, QByteArray &out);
     // ParaNo and item options of the next item, and the place after it.
     QByteArray position(place &where, int extraoptions);
     int textstyleindex(const QTextCharFormat &f, const QString &text, bool link);
@@ -84,6 +84,7 @@ private:
     textstyle lookof(const QTextCharFormat &f);
     QByteArray special(const QString &text) const;
     QByteArray tag(const QTextCharFormat &f) const;
+    QByteArray quoted(const QString &tag) const;
     void warn(const QString &text);
 
     const QTextDocument &m_doc;
@@ -128,15 +129,19 @@ writer::writer(const QTextDocument &doc, const editorstylesheet &fallback)
     basesheet(fallback);
     // Tags and checkpoint names are ANSI up to version 1.3; one outside Windows-1252 needs
     // the UTF-8 of 1.3.1.
+    QStringList specials;
     for (const QTextFormat &format : doc.allFormats()) {
-        if (!format.isCharFormat())
-            continue;
-        const QTextCharFormat f = format.toCharFormat();
-        QStringList specials = f.anchorNames();
-        specials.append(f.anchorHref());
-        for (const QString &s : specials)
-            m_utf8 = m_utf8 || !isencodablewin1252(s);
+        if (format.isCharFormat())
+            specials += format.toCharFormat().anchorNames() << format.toCharFormat().anchorHref();
+        for (const auto &point :
+            { checkpointof(format), endcheckpointof(format), paragraphcheckpointof(format) })
+            if (point)
+                specials << point->name << point->tag;
     }
+    if (const auto end = endcheckpointof(doc.rootFrame()->frameFormat()))
+        specials << end->name << end->tag;
+    for (const QString &s : specials)
+        m_utf8 = m_utf8 || !isencodablewin1252(s);
 }
 
 // The sheet the block was read with, else the given one named as the document names its
@@ -390,13 +395,19 @@ QByteArray writer::special(const QString &text) const
     return out;
 }
 
-// A link's target as the item's tag: quoted, quotes doubled; no link: a bare 0.
+// A link's target as the item's tag, exactly as the document holds it: the sibling programs
+// compare it as a plain string. No link: a bare 0.
 QByteArray writer::tag(const QTextCharFormat &f) const
 {
-    const QString href = f.isAnchor() ? cleanedhref(f.anchorHref()) : QString();
-    if (href.isEmpty())
+    return quoted(f.isAnchor() ? f.anchorHref() : QString());
+}
+
+// A string tag: quoted, quotes doubled; an empty one is a bare 0.
+QByteArray writer::quoted(const QString &tag) const
+{
+    if (tag.isEmpty())
         return "0";
-    return '"' + special(href).replace('"', "\"\"") + '"';
+    return '"' + special(tag).replace('"', "\"\"") + '"';
 }
 
 QByteArray writer::position(place &where, int extraoptions)
@@ -415,15 +426,15 @@ QByteArray writer::position(place &where, int extraoptions)
     return number(parano) + ' ' + number(options | extraoptions);
 }
 
-void writer::checkpoint(const QTextCharFormat &f, QByteArray &out)
+// A checkpoint record; it belongs to the item after it, or to the end of the document.
+void writer::checkpoint(const std::optional<rvfcheckpoint> &point, QByteArray &out)
 {
-    const QStringList names = f.anchorNames();
-    if (names.isEmpty() || names.first().isEmpty())
+    if (!point)
         return;
-    if (names.size() > 1)
-        warn(
-            QStringLiteral("Van tekst met meer dan één ankernaam is alleen de eerste opgeslagen."));
-    out += "-2 1 0 0 0 0 0 0" + crlf + special(names.first()) + crlf;
+    out += "-2 1 0 0 0 " + quoted(point->tag) + ' '
+        + number((point->flags & checkpointraiseevent) ? 1 : 0) + ' '
+        + number((point->flags & checkpointpersistent) ? 1 : 0) + crlf + special(point->name)
+        + crlf;
 }
 
 void writer::textitem(const QTextCharFormat &f, const QString &text, place &where, QByteArray &out)
@@ -493,7 +504,7 @@ void writer::picture(const QTextImageFormat &f, place &where, QByteArray &out)
         extras = "width=" + number(std::clamp<qint64>(std::llround(w), 1, 100000)) + crlf
             + "height=" + number(std::clamp<qint64>(std::llround(h), 1, 100000)) + crlf;
     }
-    const QString href = f.isAnchor() ? cleanedhref(f.anchorHref()) : QString();
+    const QString href = f.isAnchor() ? f.anchorHref() : QString();
     const int linecount = 3 + (extras.isEmpty() ? 0 : 2);
     out += number(href.isEmpty() ? pictureitem : hotpicture) + ' ' + number(linecount) + ' '
         + position(where, 0) + " 2 " + tag(f) + " 0" + crlf;
@@ -504,8 +515,18 @@ void writer::fragment(const QTextFragment &fragment, place &where, QByteArray &o
 {
     const QTextCharFormat f = fragment.charFormat();
     const QString text = fragment.text();
-    checkpoint(f, out);
+    if (f.anchorNames().size() > 1)
+        warn(
+            QStringLiteral("Van tekst met meer dan één ankernaam is alleen de eerste opgeslagen."));
+    // The run's checkpoint goes before its first item; a run without an item of its own
+    // leaves it to the next one.
+    std::optional<rvfcheckpoint> mark = checkpointof(f);
+    const auto marked = [&] {
+        checkpoint(mark, out);
+        mark.reset();
+    };
     if (f.isImageFormat()) {
+        marked();
         for (qsizetype i = 0; i < text.size(); ++i)
             picture(f.toImageFormat(), where, out);
         return;
@@ -514,19 +535,25 @@ void writer::fragment(const QTextFragment &fragment, place &where, QByteArray &o
     // items hold no control characters.
     QString piece;
     const auto flush = [&] {
-        if (!piece.isEmpty())
+        if (!piece.isEmpty()) {
+            marked();
             textitem(f, piece, where, out);
+        }
         piece.clear();
     };
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == '\t') {
             flush();
+            marked();
             tabitem(f, where, out);
         } else if (u == QChar::LineSeparator || u == '\n' || u == '\r' || u == 0x0B || u == 0x0C) {
             flush();
             // A line that has no item yet (the paragraph's first, or an empty one) gets an
-            // empty item, so that the break has a line to end.
+            // empty item, so that the break has a line to end. The paragraph's first one
+            // takes the checkpoint the paragraph keeps.
+            if (!where.started)
+                checkpoint(paragraphcheckpointof(where.lineformat), out);
             if (!where.started || where.newline)
                 textitem(where.lineformat, QString(), where, out);
             where.newline = true;
@@ -537,6 +564,7 @@ void writer::fragment(const QTextFragment &fragment, place &where, QByteArray &o
         }
     }
     flush();
+    marked();
 }
 
 void writer::block(const QTextBlock &b, QByteArray &out)
@@ -569,6 +597,9 @@ void writer::block(const QTextBlock &b, QByteArray &out)
         fragment(it.fragment(), where, out);
         content = true;
     }
+    // An empty paragraph keeps the checkpoint of its item (or of its line) in its format.
+    if (!content)
+        checkpoint(paragraphcheckpointof(b.charFormat()), out);
     // An empty paragraph (or line, or a list item without text) is an empty item that keeps
     // its style; a paragraph that is only a line has none.
     if ((!rule || content) && (!where.started || where.newline || (list && !content)))
@@ -620,6 +651,7 @@ void writer::table(QTextTable *t, QByteArray &out)
                 else
                     block(it.currentBlock(), data);
             }
+            checkpoint(endcheckpointof(look), data);
             w.integer(cell.columnSpan());
             w.integer(cell.rowSpan());
             w.name("TD");
@@ -638,6 +670,7 @@ void writer::table(QTextTable *t, QByteArray &out)
     if (celllooks)
         warn(
             QStringLiteral("Randen en verticale uitlijning van tabelcellen zijn niet opgeslagen."));
+    checkpoint(checkpointof(t->format()), out);
     out += number(rvf::table) + " 3 0 0 2 0 " + crlf + crlf + "1" + crlf
         + le32(qint32(w.bytes.size())) + w.bytes;
 }
@@ -670,6 +703,8 @@ QByteArray writer::run()
 {
     QByteArray body;
     frame(m_doc.rootFrame(), body, false);
+    // A checkpoint after the last item: no item takes it, the document keeps it.
+    checkpoint(endcheckpointof(m_doc.rootFrame()->frameFormat()), body);
 
     const QByteArray version = m_utf8 ? "-8 1 3 1" : "-8 1 3";
     const QTextFrameFormat root = m_doc.rootFrame()->frameFormat();

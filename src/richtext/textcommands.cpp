@@ -2,6 +2,7 @@
 
 #include "cleanedhref.h"
 #include "documentcopy.h"
+#include "textproperties.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -583,7 +584,8 @@ QTextCharFormat typingformat(const QTextCursor &cursor)
     QTextCharFormat format = cursor.charFormat();
     for (int property : {int(QTextFormat::ObjectType), int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
                          int(QTextFormat::ImageHeight), int(QTextFormat::ImageQuality), int(QTextFormat::AnchorHref),
-                         int(QTextFormat::AnchorName), int(QTextFormat::IsAnchor)})
+                         int(QTextFormat::AnchorName), int(QTextFormat::IsAnchor), checkpointtagproperty,
+                         checkpointflagsproperty})
         format.clearProperty(property);
     return format;
 }

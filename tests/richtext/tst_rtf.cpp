@@ -70,6 +70,8 @@ class tst_rtf : public QObject
 
 private slots:
     void roundtripstylesandlinks();
+    void roundtriplinktargets_data();
+    void roundtriplinktargets();
     void roundtripoddstylenames_data();
     void roundtripoddstylenames();
     void roundtripformats_data();
@@ -113,7 +115,7 @@ void tst_rtf::roundtripstylesandlinks()
 
     QScopedPointer<QTextDocument> back(readback(doc, nullptr));
     QVERIFY(back);
-    QString expectedhref = QStringLiteral("http://example.com/a?b=1&c=%222%22");
+    QString expectedhref = QStringLiteral("http://example.com/a?b=1&c=\"2\"");
     QCOMPARE(runs(*back), (QStringList{
         QStringLiteral("Kop|1"), QStringLiteral("¶"),
         QStringLiteral("Zie |0"), QStringLiteral("voorbeeld|4|href=") + expectedhref,
@@ -122,6 +124,44 @@ void tst_rtf::roundtripstylesandlinks()
         QStringLiteral("x|9"), QStringLiteral("¶")}));
     QCOMPARE(back->lastBlock().blockFormat().intProperty(parastyleproperty), 7);
     QCOMPARE(back->property(textstylenamesproperty).toStringList().value(4), QStringLiteral("Jump 1"));
+}
+
+void tst_rtf::roundtriplinktargets_data()
+{
+    // A target and the RTF of its quoted field argument: in the field a quote is \" and a
+    // backslash stays single unless a quote follows it; RTF then doubles every backslash.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("quotes") << QStringLiteral("say=\"hi\"") << QByteArray("\"say=\\\\\"hi\\\\\"\"");
+    QTest::newRow("blanks") << QStringLiteral(" mijn les.rvf ") << QByteArray("\" mijn les.rvf \"");
+    QTest::newRow("percent and hash") << QStringLiteral("100%22#stap 2")
+                                      << QByteArray("\"100%22#stap 2\"");
+    QTest::newRow("path") << QStringLiteral("C:\\Les\\opgave.rvf")
+                          << QByteArray("\"C:\\\\Les\\\\opgave.rvf\"");
+    QTest::newRow("network path") << QStringLiteral("\\\\server\\les")
+                                  << QByteArray("\"\\\\\\\\server\\\\les\"");
+    QTest::newRow("backslash at the end") << QStringLiteral("C:\\Les\\")
+                                          << QByteArray("\"C:\\\\Les\\\\\\\\\"");
+    QTest::newRow("backslash before a quote") << QStringLiteral("a\\\"b")
+                                              << QByteArray("\"a\\\\\\\\\\\\\"b\"");
+    QTest::newRow("letters") << QStringLiteral("http://é.nl/例") << QByteArray("\"http://\\'e9.nl/\\u20363?\"");
+}
+
+void tst_rtf::roundtriplinktargets()
+{
+    // RTF export carries each link's target as the document holds it, and reads it back so.
+    QFETCH(QString, target);
+    QFETCH(QByteArray, field);
+    QTextDocument doc;
+    QTextCharFormat link = styled(4);
+    link.setAnchor(true);
+    link.setAnchorHref(target);
+    QTextCursor(&doc).insertText(QStringLiteral("link"), link);
+    const QByteArray rtf = rtfwriter::write(doc);
+    QVERIFY2(rtf.contains("{\\*\\fldinst{HYPERLINK " + field + "}}"), rtf.constData());
+    QScopedPointer<QTextDocument> back(readback(doc, nullptr));
+    QVERIFY(back);
+    QCOMPARE(runs(*back), (QStringList { QStringLiteral("link|4|href=") + target, QStringLiteral("¶") }));
 }
 
 // Names a style sheet entry cannot hold as they are (found by fuzzing: a name of control
@@ -436,6 +476,16 @@ void tst_rtf::readforeign_data()
         << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://a.nl/x\" \\\\l \"p2\"}{\\fldrslt link}}"
                       " {\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}")
         << QStringLiteral("link 3") << QStringList{"link|0|href=http://a.nl/x#p2", " 3|0", "¶"};
+    // Older writers escape nothing in a target: backslashes stay, even one before the closing
+    // quote; Word's doubled ones stay doubled, as they always were read.
+    QTest::newRow("hyperlink targets of older writers")
+        << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"C:\\\\Les\\\\\"}{\\fldrslt a}}"
+                      "{\\field{\\*\\fldinst HYPERLINK \"\\\\\\\\server\\\\x\" }{\\fldrslt b}}"
+                      "{\\field{\\*\\fldinst HYPERLINK \"c:\\\\\\\\x.doc\"}{\\fldrslt c}}"
+                      "{\\field{\\*\\fldinst HYPERLINK http://a.nl/%22x%22 }{\\fldrslt d}}}")
+        << QStringLiteral("abcd")
+        << QStringList{"a|0|href=C:\\Les\\", "b|0|href=\\\\server\\x", "c|0|href=c:\\\\x.doc",
+                       "d|0|href=http://a.nl/%22x%22", "¶"};
     QTest::newRow("paragraphs and line breaks")
         << QByteArray("{\\rtf1 een\\par twee\\line drie\\tab vier\\par}")
         << QStringLiteral("een\ntwee\u2028drie\tvier") << QStringList();

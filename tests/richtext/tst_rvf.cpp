@@ -329,7 +329,7 @@ void tst_rvf::items_data()
     QTest::newRow("quoted tags: doubled quotes, a literal 0, 1.3.1 UTF-8")
         << preamble("-8 1 3 1") + "4 1 0 0 0 \"http://a.nl/?q=\"\"x\"\"\"\r\neen\r\n"
                + "4 1 -1 1 0 \"0\"\r\ntwee\r\n" + "5 1 -1 1 0 \"http://\xc3\xa9.nl/\"\r\ndrie\r\n"
-        << "een{4>http://a.nl/?q=%22x%22}twee{4>0}drie{5>http://é.nl/}";
+        << "een{4>http://a.nl/?q=\"x\"}twee{4>0}drie{5>http://é.nl/}";
     QTest::newRow("empty tag: no link")
         << pre + "4 1 0 0 0 0\r\nnergens\r\n" << "nergens{4}";
     QTest::newRow("text item hint after the tag")
@@ -353,6 +353,8 @@ void tst_rvf::items_data()
     QTest::newRow("item after a horizontal line starts a paragraph")
         << pre + "0 1 0 0 0 0\r\nvoor\r\n-1 0 0 0 0 0 255 0 2\r\n0 1 -1 1 0 0\r\nna\r\n"
         << "voor{0} ¶ [hr] ¶ na{0}";
+    QTest::newRow("horizontal line as the last item")
+        << pre + "0 1 0 0 0 0\r\nvoor\r\n-1 0 0 0 0 0 255 0 2\r\n" << "voor{0} ¶ [hr]";
     QTest::newRow("label text in its own style")
         << pre + "0 1 0 0 0 0\r\nzie \r\n-200 6 -1 1 0 0 0\r\nlabeltekst\r\n2\r\n0\r\n0\r\nno-protect\r\n\r\n"
         << "zie {0}labeltekst{2}";

@@ -2,6 +2,7 @@
 // made with every editor command read back the same (read(write(doc)) == doc), and what RVF
 // cannot hold comes back as a warning, never as a wrong file.
 #include "picturebytes.h"
+#include "richtext/checkpointformat.h"
 #include "richtext/documentfile.h"
 #include "richtext/itemtext.h"
 #include "richtext/rtfreader.h"
@@ -24,6 +25,8 @@
 #include <QTextList>
 #include <QTextTable>
 
+#include <QtEndian>
+
 #include <functional>
 
 using namespace richtext;
@@ -42,6 +45,28 @@ QByteArray fixture(const QString &name)
 QString colourname(const QBrush &b)
 {
     return b.style() == Qt::NoBrush ? QStringLiteral("-") : b.color().name();
+}
+
+// A checkpoint with its name, tag and flags; nothing for none.
+QString checkpointtext(const std::optional<rvfcheckpoint> &checkpoint)
+{
+    if (!checkpoint)
+        return QString();
+    return QStringLiteral(" #[%1|%2|%3]")
+        .arg(checkpoint->name, checkpoint->tag)
+        .arg(checkpoint->flags);
+}
+
+// The items of a block our writer wrote: what follows the layout record, the last of its
+// preamble.
+QByteArray itemsof(const QByteArray &bytes)
+{
+    const QByteArray layout("-9 2 0 0 2 0 3\r\n\r\n");
+    const qsizetype at = bytes.indexOf(layout);
+    if (at < 0 || at + layout.size() + 4 > bytes.size())
+        return "no layout record";
+    const qsizetype body = at + layout.size();
+    return bytes.mid(body + 4 + qFromLittleEndian<qint32>(bytes.constData() + body));
 }
 
 // Everything a reader of the document sees, one line per paragraph and per run: text and
@@ -66,6 +91,8 @@ public:
                      .arg(root.rightMargin())
                      .arg(root.bottomMargin());
         frame(m_doc.rootFrame(), QString());
+        if (const auto end = endcheckpointof(root))
+            m_out << QLatin1String("end") + checkpointtext(end);
         return m_out.join(QLatin1Char('\n'));
     }
 
@@ -100,6 +127,8 @@ private:
             l += QLatin1String(" >") + f.anchorHref();
         for (const QString &name : f.anchorNames())
             l += QLatin1String(" #") + name;
+        if (f.hasProperty(checkpointtagproperty) || f.hasProperty(checkpointflagsproperty))
+            l += checkpointtext(checkpointof(f));
         return l + QLatin1Char('}');
     }
 
@@ -153,6 +182,7 @@ private:
         }
         if (b.length() == 1)
             p += QLatin1String(" empty ") + look(b.charFormat());
+        p += checkpointtext(paragraphcheckpointof(b.charFormat()));
         m_out << p;
         QString runs;
         QString last;
@@ -185,7 +215,8 @@ private:
     {
         for (auto it = parent->begin(); !it.atEnd(); ++it) {
             if (auto *t = qobject_cast<QTextTable *>(it.currentFrame())) {
-                m_out << indent + QStringLiteral("table %1x%2").arg(t->rows()).arg(t->columns());
+                m_out << indent + QStringLiteral("table %1x%2").arg(t->rows()).arg(t->columns())
+                        + checkpointtext(checkpointof(t->format()));
                 for (int r = 0; r < t->rows(); ++r) {
                     for (int c = 0; c < t->columns(); ++c) {
                         const QTextTableCell cell = t->cellAt(r, c);
@@ -197,7 +228,8 @@ private:
                                       .arg(c)
                                       .arg(cell.rowSpan())
                                       .arg(cell.columnSpan())
-                                + QLatin1String(" back ") + colourname(cell.format().background());
+                                + QLatin1String(" back ") + colourname(cell.format().background())
+                                + checkpointtext(endcheckpointof(cell.format()));
                         for (auto ct = cell.begin(); !ct.atEnd(); ++ct)
                             if (!ct.currentFrame())
                                 block(ct.currentBlock(), indent + QStringLiteral("  "));
@@ -295,6 +327,10 @@ private slots:
     void windowsheet();
     void warnings();
     void specialstrings();
+    void checkpoints_data();
+    void checkpoints();
+    void linktargets_data();
+    void linktargets();
     void damage();
 };
 
@@ -525,6 +561,49 @@ void tst_rvfwriter::editorcommands_data()
         c.insertBlock();
         c.insertText(QStringLiteral("tekst"), styled(0));
     }) << none;
+    QTest::newRow("checkpoints without a name, with a tag, at the end") << maker(
+        [](QTextDocument *doc) {
+            fresh(doc);
+            QTextCursor c(doc);
+            QTextCharFormat unnamed = styled(0);
+            setcheckpoint(&unnamed, rvfcheckpoint { QString(), QString(), 0 });
+            c.insertText(QStringLiteral("een"), unnamed);
+            QTextCharFormat tagged = styled(0);
+            setcheckpoint(
+                &tagged, rvfcheckpoint { QStringLiteral("twee"), QStringLiteral("t \"2\""), 3 });
+            c.insertText(QStringLiteral("twee"), tagged);
+            QTextCharFormat emptyparagraph = styled(0);
+            setparagraphcheckpoint(&emptyparagraph, rvfcheckpoint { QString(), QString(), 0 });
+            c.insertBlock(QTextBlockFormat(), emptyparagraph);
+            c.insertBlock(QTextBlockFormat(), styled(0));
+            c.insertText(QStringLiteral("laatste"), styled(0));
+            QTextFrameFormat root = doc->rootFrame()->frameFormat();
+            setendcheckpoint(&root, rvfcheckpoint { QStringLiteral("einde"), QString(), 2 });
+            doc->rootFrame()->setFrameFormat(root);
+        }) << none;
+    QTest::newRow("checkpoints before a table and at the end of its cells") << maker(
+        [](QTextDocument *doc) {
+            fresh(doc);
+            QTextCursor c(doc);
+            c.insertText(QStringLiteral("voor"), styled(0));
+            c.insertBlock();
+            QTextTable *t = inserttable(c, 1, 2);
+            QTextTableFormat look = t->format();
+            setcheckpoint(&look, rvfcheckpoint { QStringLiteral("tabel"), QString(), 0 });
+            t->setFormat(look);
+            t->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("cel"), styled(0));
+            for (int column : { 0, 1 }) {
+                QTextTableCell cell = t->cellAt(0, column);
+                QTextCharFormat f = cell.format();
+                setendcheckpoint(&f,
+                    rvfcheckpoint {
+                        column ? QString() : QStringLiteral("cel"), QStringLiteral("k"), 0 });
+                cell.setFormat(f);
+            }
+            QTextFrameFormat root = doc->rootFrame()->frameFormat();
+            setendcheckpoint(&root, rvfcheckpoint { QString(), QString(), 0 });
+            doc->rootFrame()->setFrameFormat(root);
+        }) << none;
     QTest::newRow("alignments") << maker([](QTextDocument *doc) {
         fresh(doc);
         QTextCursor c(doc);
@@ -828,6 +907,167 @@ void tst_rvfwriter::specialstrings()
     QVERIFY(rvfreader::read(bytes, &back));
     QCOMPARE(back.begin().begin().fragment().charFormat().anchorHref(),
         QStringLiteral("http://例え.jp/"));
+}
+
+void tst_rvfwriter::checkpoints_data()
+{
+    // Items after a bare version line, and the items our writer gives for what was read.
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<QByteArray>("items");
+    QTest::addColumn<QByteArray>("written");
+
+    const QByteArray last = "0 1 0 0 0 0\r\nlaatste\r\n";
+    const QByteArray named = "-2 1 0 0 0 0 0 0\r\neinde\r\n";
+    const QByteArray unnamed = "-2 1 0 0 0 0 0 0\r\n\r\n";
+    const QByteArray empty = "0 1 0 0 0 0\r\n\r\n";
+    const QByteArray after = "0 1 0 0 0 0\r\nna\r\n";
+    const QByteArray line = "-1 0 0 0 0 0 536870911 0 1\r\n";
+    const QByteArray bmp = picturebytes(Qt::red, "BMP");
+    const QByteArray picture
+        = "-3 3 0 0 2 0 0\r\n\r\nTBitmap\r\n" + QByteArray::fromRawData("\0\0\0\0", 4) + bmp;
+    QByteArray sized = picture;
+    qToLittleEndian<qint32>(qint32(bmp.size()), sized.data() + picture.indexOf("TBitmap\r\n") + 9);
+    const QByteArray v13 = "-8 1 3";
+
+    const auto same = [&](const char *name, const QByteArray &items) {
+        QTest::newRow(name) << v13 << items << items;
+    };
+    same("named, after the last item", last + named);
+    same("without a name, after the last item", last + unnamed);
+    same("with tag and both flags, after the last item",
+        last + "-2 1 0 0 0 \"doel \"\"x\"\" 1\" 1 1\r\neinde\r\n");
+    same("with one flag, after the last item", last + "-2 1 0 0 0 0 0 1\r\neinde\r\n");
+    same("after an empty paragraph", last + empty + named);
+    same("after a picture", sized + named);
+    same("after a horizontal line", last + line + named);
+    same("name with line ends, after the last item",
+        last + "-2 1 0 0 0 0 0 0\r\nregel\x01\x02twee\r\n");
+    QTest::newRow("outside Windows-1252, after the last item")
+        << QByteArray("-8 1 3 1") << last + "-2 1 0 0 0 0 0 0\r\n\xe4\xbe\x8b\r\n"
+        << last + "-2 1 0 0 0 0 0 0\r\n\xe4\xbe\x8b\r\n";
+    // An empty document still has its paragraph: the checkpoint comes after its empty item.
+    QTest::newRow("alone in an empty document") << v13 << named << empty + named;
+    same("without a name, before an item", unnamed + last);
+    same("before an empty paragraph", last + named + empty + after);
+    same("without a name, before an empty paragraph", last + unnamed + empty + after);
+    same("before a horizontal line", last + named + line + after);
+    same("before a tab", named + "-12 0 0 0 0 0 0\r\n0 1 -1 1 0 0\r\nna\r\n");
+    same("before a picture", last + named + sized);
+    same("before and after the last item", named + last + unnamed);
+    // A checkpoint before an item we only keep the place of goes to the item after it.
+    QTest::newRow("before a control") << v13 << last + named + "-5 1 0 0 1 0 0\r\nknop\r\n" + after
+                                      << last + empty + named + after;
+}
+
+void tst_rvfwriter::checkpoints()
+{
+    // Every checkpoint is written again where it was: before its item, or after the last
+    // one, with its name, tag and flags; and written from what that reads as, it stays.
+    QFETCH(QByteArray, version);
+    QFETCH(QByteArray, items);
+    QFETCH(QByteArray, written);
+    QTextDocument doc;
+    fresh(&doc);
+    bool damaged = true;
+    QVERIFY(rvfreader::read(version + "\r\n" + items, &doc, editorstylesheet::editor(), &damaged));
+    QVERIFY(!damaged);
+    const QByteArray bytes = rvfwriter::write(doc);
+    QVERIFY(bytes.startsWith(version + "\r\n"));
+    if (itemsof(bytes) != written) {
+        qWarning("written:  %s", itemsof(bytes).toHex(' ').constData());
+        qWarning("expected: %s", written.toHex(' ').constData());
+    }
+    QCOMPARE(itemsof(bytes), written);
+    QTextDocument back;
+    fresh(&back);
+    QVERIFY(rvfreader::read(bytes, &back, editorstylesheet::editor(), &damaged));
+    QVERIFY(!damaged);
+    QVERIFY(samelines(describe(back), describe(doc)));
+    QCOMPARE(rvfwriter::write(back), bytes);
+}
+
+void tst_rvfwriter::linktargets_data()
+{
+    // A target and the tag that holds it: the target as it is, only quoted.
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QByteArray>("tag");
+    QTest::addColumn<QByteArray>("version");
+
+    const QByteArray v13 = "-8 1 3", v131 = "-8 1 3 1";
+    QTest::newRow("quotes") << QStringLiteral("say=\"hi\"") << QByteArray("\"say=\"\"hi\"\"\"")
+                            << v13;
+    QTest::newRow("only a quote") << QStringLiteral("\"") << QByteArray("\"\"\"\"") << v13;
+    QTest::newRow("blanks inside")
+        << QStringLiteral("mijn les.rvf") << QByteArray("\"mijn les.rvf\"") << v13;
+    QTest::newRow("blanks around") << QStringLiteral(" rond ") << QByteArray("\" rond \"") << v13;
+    QTest::newRow("percent signs")
+        << QStringLiteral("100% en %22 en %") << QByteArray("\"100% en %22 en %\"") << v13;
+    QTest::newRow("hash") << QStringLiteral("les.rvf#stap 2") << QByteArray("\"les.rvf#stap 2\"")
+                          << v13;
+    QTest::newRow("backslashes") << QStringLiteral("C:\\Les\\opgave 1.rvf")
+                                 << QByteArray("\"C:\\Les\\opgave 1.rvf\"") << v13;
+    QTest::newRow("network path ending in a backslash")
+        << QStringLiteral("\\\\server\\les\\") << QByteArray("\"\\\\server\\les\\\"") << v13;
+    QTest::newRow("query with quotes and blanks")
+        << QStringLiteral("https://a.nl/?q=a b&x=\"y\"")
+        << QByteArray("\"https://a.nl/?q=a b&x=\"\"y\"\"\"") << v13;
+    QTest::newRow("Windows-1252 letters") << QStringLiteral("http://é.nl/über")
+                                          << QByteArray("\"http://\xe9.nl/\xfc"
+                                                        "ber\"")
+                                          << v13;
+    QTest::newRow("outside Windows-1252")
+        << QStringLiteral("例え \"x\".rvf")
+        << QByteArray("\"\xe4\xbe\x8b\xe3\x81\x88 \"\"x\"\".rvf\"") << v131;
+    QTest::newRow("literally 0") << QStringLiteral("0") << QByteArray("\"0\"") << v13;
+    QTest::newRow("line ends") << QStringLiteral("a\r\nb")
+                               << QByteArray("\"a\x01\x02"
+                                             "b\"")
+                               << v13;
+}
+
+void tst_rvfwriter::linktargets()
+{
+    // A link's target is a plain string to the sibling programs: a text link and a picture
+    // link keep it byte for byte, and it reads back the same.
+    QFETCH(QString, target);
+    QFETCH(QByteArray, tag);
+    QFETCH(QByteArray, version);
+    QTextDocument doc;
+    fresh(&doc);
+    QTextCursor c(&doc);
+    c.insertText(QStringLiteral("zie "), styled(0));
+    QTextCharFormat link = styled(4);
+    link.setAnchor(true);
+    link.setAnchorHref(target);
+    c.insertText(QStringLiteral("link"), link);
+    c.insertBlock();
+    doc.addResource(
+        QTextDocument::ImageResource, QUrl(QStringLiteral("p")), picturebytes(Qt::red, "BMP"));
+    QTextImageFormat picture;
+    picture.setName(QStringLiteral("p"));
+    picture.setAnchor(true);
+    picture.setAnchorHref(target);
+    c.insertImage(picture);
+
+    const QByteArray bytes = rvfwriter::write(doc);
+    QVERIFY(bytes.startsWith(version + "\r\n"));
+    const QByteArray items = itemsof(bytes);
+    QVERIFY2(items.contains("\r\n4 1 -1 1 0 " + tag + "\r\nlink\r\n"), items.constData());
+    QVERIFY2(items.contains("\r\n-10 3 0 0 2 " + tag + " 0\r\n\r\nTBitmap\r\n"), items.constData());
+
+    QTextDocument back;
+    bool damaged = true;
+    QVERIFY(rvfreader::read(bytes, &back, editorstylesheet::editor(), &damaged));
+    QVERIFY(!damaged);
+    auto second = back.begin().begin();
+    ++second;
+    const QTextCharFormat text = second.fragment().charFormat();
+    QVERIFY(text.isAnchor());
+    QCOMPARE(text.anchorHref(), target);
+    const QTextCharFormat image = back.lastBlock().begin().fragment().charFormat();
+    QVERIFY(image.isImageFormat());
+    QCOMPARE(image.anchorHref(), target);
+    QCOMPARE(rvfwriter::write(back), bytes);
 }
 
 void tst_rvfwriter::damage()

@@ -52,8 +52,7 @@ QString expectedpaste()
 }
 
 // One way of pasting into an edit.
-struct pasteway
-{
+struct pasteway {
     QString name;
     std::function<void()> paste;
 };
@@ -63,7 +62,8 @@ struct pasteway
 // nothing.
 void contextmenupaste(QWidget *receiver, QPoint where, const QAction *paste = nullptr)
 {
-    const QString key = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const QString key
+        = u'\t' + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     bool found = false;
     QTimer poll;
     poll.setInterval(10);
@@ -90,8 +90,7 @@ void contextmenupaste(QWidget *receiver, QPoint where, const QAction *paste = nu
 }
 
 // Where a text field takes each kind of input: keys, a middle click, a right click.
-struct fieldparts
-{
+struct fieldparts {
     QWidget *keys;
     QWidget *middle;
     QWidget *menu;
@@ -126,7 +125,8 @@ QList<pasteway> editorways(RichTextPanel *panel)
     RichTextEdit *editor = panel->editor();
     QWidget *viewport = editor->viewport();
     return {
-        { QStringLiteral("Ctrl+V"), [=] { QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier); } },
+        { QStringLiteral("Ctrl+V"),
+            [=] { QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier); } },
         { QStringLiteral("Shift+Insert"),
             [=] { QTest::keyClick(editor, Qt::Key_Insert, Qt::ShiftModifier); } },
         { QStringLiteral("middle click"),
@@ -174,8 +174,8 @@ void pasteeach(const QList<pasteway> &ways, const std::function<void()> &start,
 class firstchoice : public MenuDialogs
 {
 public:
-    bool choose(QWidget *, const QString &, const QString &, const QStringList &items,
-        int *index) override
+    bool choose(
+        QWidget *, const QString &, const QString &, const QStringList &items, int *index) override
     {
         *index = 0;
         return !items.isEmpty();
@@ -208,10 +208,7 @@ private slots:
         m_env.begin();
         InputBox::setInteractive(false);
     }
-    void init()
-    {
-        QVERIFY(m_env.init());
-    }
+    void init() { QVERIFY(m_env.init()); }
     void cleanup()
     {
         m_form.reset();
@@ -224,8 +221,8 @@ private slots:
         ItemTextEditor *panel = m_form->makepage()->itemtexteditor();
         RichTextEdit *editor = panel->editor();
         QVERIFY(!editor->isReadOnly());
-        pasteeach(editorways(panel), [=] { emptyeditor(editor); },
-            [=] { return editor->toPlainText(); });
+        pasteeach(
+            editorways(panel), [=] { emptyeditor(editor); }, [=] { return editor->toPlainText(); });
     }
 
     void rvfEditorWindow()
@@ -240,12 +237,14 @@ private slots:
         firstchoice choices;
         MenuDialogs::settest(&choices);
         QList<pasteway> ways = editorways(panel);
-        for (const QString &entry : { QStringLiteral("&Plakken"), QStringLiteral("Plakken &Speciaal...") }) {
+        for (const QString &entry :
+            { QStringLiteral("&Plakken"), QStringLiteral("Plakken &Speciaal...") }) {
             QAction *action = menuaction(form.menuBar(), QStringLiteral("&Wijzig"), entry);
             QVERIFY(action);
             ways.append({ QStringLiteral("menu entry ") + entry, [action] { action->trigger(); } });
         }
-        pasteeach(ways, [=] { emptyeditor(editor); }, [=] { return editor->toPlainText(); });
+        pasteeach(
+            ways, [=] { emptyeditor(editor); }, [=] { return editor->toPlainText(); });
         MenuDialogs::settest(nullptr);
         // No save question on closing.
         editor->document()->setModified(false);
@@ -260,9 +259,11 @@ private slots:
                 line = edit->edit();
         }
         QVERIFY(line);
-        pasteeach(fieldways([=] { return fieldparts { line, line, line }; }),
-            [=] { focusfield(line, line); },
-            [=] { return line->text(); });
+        pasteeach(
+            fieldways([=] {
+                return fieldparts { line, line, line };
+            }),
+            [=] { focusfield(line, line); }, [=] { return line->text(); });
     }
 
     void spinBox()
@@ -278,7 +279,10 @@ private slots:
         QVERIFY(line);
         // A number to start from: an empty spin box shows its value again when the focus moves
         // to the context menu.
-        pasteeach(fieldways([=] { return fieldparts { spin, line, spin }; }),
+        pasteeach(
+            fieldways([=] {
+                return fieldparts { spin, line, spin };
+            }),
             [=] {
                 spin->setValue(1);
                 line->end(false);
@@ -304,8 +308,10 @@ private slots:
             }
             focusfield(line, line);
         };
-        pasteeach(fieldways([&] { return fieldparts { line, line, line }; }), open,
-            [&] { return line ? line->text() : QStringLiteral("(closed)"); });
+        pasteeach(fieldways([&] {
+            return fieldparts { line, line, line };
+        }),
+            open, [&] { return line ? line->text() : QStringLiteral("(closed)"); });
         if (line)
             QTest::keyClick(line, Qt::Key_Escape);
         QCOMPARE(shapeof(tree), QStringLiteral("A,B"));
@@ -321,7 +327,10 @@ private slots:
         edit.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&edit));
         QWidget *viewport = edit.viewport();
-        pasteeach(fieldways([&] { return fieldparts { &edit, viewport, viewport }; }),
+        pasteeach(
+            fieldways([&] {
+                return fieldparts { &edit, viewport, viewport };
+            }),
             [&] {
                 edit.clear();
                 edit.setFocus();
@@ -369,10 +378,7 @@ public:
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_home.isValid());
-    }
+    void initTestCase() { QVERIFY(m_home.isValid()); }
 
     // What the guard is for: on this server a bare Qt text edit does crash on the paste.
     void bareTextEditCrashesOnTheEmptyClipboard()
@@ -487,7 +493,8 @@ int pastein(char **argv)
     QTranslator translator;
     prepareapplication(translator);
     pastechild test;
-    return QTest::qExec(&test, { QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(argv[2]) });
+    return QTest::qExec(
+        &test, { QString::fromLocal8Bit(argv[0]), QString::fromLocal8Bit(argv[2]) });
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "intro/modalrun.h"
 #include "intro/tmenuform.h"
 #include "run/tstarterform.h"
+#include "widgets/pasteguard.h"
 #include "widgets/themeicons.h"
 
 #include <QApplication>
@@ -28,6 +29,9 @@ void prepareapplication(QTranslator &translator)
     themeicons::install();
     // On Wayland the shell takes the icon from the installed desktop entry of this name.
     QApplication::setDesktopFileName(QStringLiteral("maakroutello"));
+
+    // No text field is handed an empty clipboard to paste.
+    PasteGuard::install();
 
     // The standard dialogs speak Dutch like the rest of the program.
     if (translator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),

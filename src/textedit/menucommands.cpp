@@ -1,4 +1,5 @@
 #include "menucommands.h"
+#include "platform/clipboardcontent.h"
 #include "platform/desktop/desktopplatform.h"
 
 #include "editordialogs.h"
@@ -14,8 +15,6 @@
 #include "widgets/messagedialog.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QFontDatabase>
 #include <QMimeData>
 #include <QTextBlock>
@@ -193,7 +192,7 @@ void MenuCommands::updatestates()
 
 void MenuCommands::pastespecial()
 {
-    const QMimeData *data = QApplication::clipboard()->mimeData();
+    const QMimeData *data = pastecontent();
     if (!data) {
         activeplatform().beep();
         return;

@@ -1,5 +1,6 @@
 #include "richtextedit.h"
 
+#include "platform/clipboardcontent.h"
 #include "richtext/mimecontent.h"
 #include "richtext/textcommands.h"
 
@@ -39,7 +40,9 @@ bool RichTextEdit::canInsertFromMimeData(const QMimeData *source) const
 
 void RichTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (!source)
+    // Every paste arrives here, also from the toolbar and menus; an empty clipboard would
+    // crash the text edit below.
+    if (!haspastecontent(source))
         return;
     QTextCursor cursor = textCursor();
     if (richtext::insertmimedata(cursor, *source, m_linkstyle)) {

@@ -2,6 +2,7 @@
 
 #include "intro/modalrun.h"
 #include "intro/tmenuform.h"
+#include "platform/desktop/desktopplatform.h"
 #include "run/tstarterform.h"
 #include "widgets/themeicons.h"
 
@@ -28,6 +29,9 @@ void prepareapplication(QTranslator &translator)
     themeicons::install();
     // On Wayland the shell takes the icon from the installed desktop entry of this name.
     QApplication::setDesktopFileName(QStringLiteral("maakroutello"));
+
+    // A file that nothing opens, or Help without a web browser, is told to the author.
+    DesktopPlatform::instance().setwatchedopens(true);
 
     // The standard dialogs speak Dutch like the rest of the program.
     if (translator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),

@@ -10,9 +10,11 @@
 class QWidget;
 
 // Starts the program of a Windows-style command line through `platform`; when the system does
-// not take it, shows `message` of what came of it on `parent`. True when it started.
+// not take it, shows `message` of what came of it on `parent` (without one, a message that
+// names the program and why). True when it started.
 bool startprogramorsay(Platform &platform, QWidget *parent, const QString &commandline,
-    const QString &workingfolder, const std::function<QString(const launchoutcome &)> &message);
+    const QString &workingfolder,
+    const std::function<QString(const launchoutcome &)> &message = {});
 
 // Opens `target` through `platform`; when it cannot be opened, at once or when the desktop's
 // opener gives up later, shows `message` of why on `parent` (or on no window, once `parent`

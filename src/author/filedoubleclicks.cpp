@@ -3,13 +3,13 @@
 
 #include "makepage.h"
 
+#include "launch/commandline.h"
+#include "launch/filedoubleclick.h"
+#include "launch/launchmessages.h"
 #include "model/guidecontext.h"
 #include "model/settings.h"
 #include "model/tstartplanning.h"
 #include "platform/desktop/desktopplatform.h"
-#include "launch/commandline.h"
-#include "launch/filedoubleclick.h"
-#include "launch/launchmessages.h"
 #include "widgets/messagedialog.h"
 #include "widgets/programstart.h"
 
@@ -64,8 +64,8 @@ void MakePage::bestandvragenDblClick(int tag, const QString &text)
                 programmessage(QStringLiteral("Lectoro.exe"), launchfailure::programmissing, fix));
             break;
         }
-        startprogramorsay(platform, this, quoteifspaced(lectoro), folder,
-            [&fix](const launchoutcome &outcome) {
+        startprogramorsay(
+            platform, this, quoteifspaced(lectoro), folder, [&fix](const launchoutcome &outcome) {
                 return programmessage(outcome.program, outcome.failure, fix);
             });
         break;

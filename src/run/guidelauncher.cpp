@@ -127,8 +127,8 @@ void GuideLauncher::startitem(const tstarter &item, const QString &folder)
             break;
         }
         openorsay(platform, &m_window, url, isimagetarget(target), [url](launchfailure why) {
-            return openmessage(
-                url, why, QStringLiteral("Kies het bestand opnieuw bij \"Naam bestand\" van dit item."));
+            return openmessage(url, why,
+                QStringLiteral("Kies het bestand opnieuw bij \"Naam bestand\" van dit item."));
         });
         break;
     }
@@ -224,6 +224,7 @@ void GuideLauncher::openitemtextlink(const QString &target)
     if (url.isEmpty())
         return;
     openorsay(platform, &m_window, url, false, [url](launchfailure why) {
-        return openmessage(url, why, QStringLiteral("Pas de koppeling in de tekst van het item aan."));
+        return openmessage(
+            url, why, QStringLiteral("Pas de koppeling in de tekst van het item aan."));
     });
 }

@@ -12,9 +12,10 @@ bool startprogramorsay(Platform &platform, QWidget *parent, const QString &comma
     const launchoutcome outcome = platform.startcommandline(commandline, workingfolder);
     if (!outcome)
         MessageDialog::show(parent, MessageDialog::Error,
-            message ? message(outcome)
-                    : programmessage(outcome.program, outcome.failure,
-                          QStringLiteral("Controleer of het programma er is en of het mag starten.")));
+            message
+                ? message(outcome)
+                : programmessage(outcome.program, outcome.failure,
+                    QStringLiteral("Controleer of het programma er is en of het mag starten.")));
     return bool(outcome);
 }
 

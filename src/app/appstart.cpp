@@ -2,6 +2,7 @@
 
 #include "intro/modalrun.h"
 #include "intro/tmenuform.h"
+#include "platform/desktop/desktopplatform.h"
 #include "run/tstarterform.h"
 #include "widgets/pasteguard.h"
 #include "widgets/themeicons.h"
@@ -32,6 +33,8 @@ void prepareapplication(QTranslator &translator)
 
     // No text field is handed an empty clipboard to paste.
     PasteGuard::install();
+    // A file that nothing opens, or Help without a web browser, is told to the author.
+    DesktopPlatform::instance().setwatchedopens(true);
 
     // The standard dialogs speak Dutch like the rest of the program.
     if (translator.load(QLocale(QLocale::Dutch, QLocale::Netherlands), QStringLiteral("qtbase"),

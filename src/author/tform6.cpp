@@ -6,6 +6,7 @@
 #include "platform/desktop/desktopplatform.h"
 #include "platform/helpfile.h"
 #include "widgets/messagedialog.h"
+#include "widgets/manualopen.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -93,7 +94,7 @@ relativechoice TForm6::choice() const
 
 void TForm6::HelpButtonClick()
 {
-    showhelp(activeplatform(), helptopic::relativepaths);
+    showmanual(this, helptopic::relativepaths, activeplatform());
 }
 
 bool Verandermappen1Click(QWidget *parent, GuideContext &context)

@@ -5,6 +5,7 @@
 #include "platform/desktop/desktopplatform.h"
 #include "platform/helpfile.h"
 #include "widgets/filenameedit.h"
+#include "widgets/manualopen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -145,5 +146,5 @@ void TKopieerform::OKBtnClick()
 
 void TKopieerform::HelpBtnClick()
 {
-    showhelp(activeplatform(), helptopic::copying);
+    showmanual(this, helptopic::copying, activeplatform());
 }

@@ -6,6 +6,7 @@
 #include "introartwork.h"
 
 #include "widgets/handcursor.h"
+#include "widgets/manualopen.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -167,7 +168,7 @@ void Tmenuform::buttonclick(int slot)
         break;
     }
     case 102:
-        activeplatform().openshell(QUrl::fromLocalFile(m_helpfile), false);
+        showmanualpage(this, QUrl::fromLocalFile(m_helpfile), activeplatform());
         break;
     case 104:
         startmainwindow();

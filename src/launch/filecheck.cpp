@@ -1,6 +1,7 @@
 #include "filecheck.h"
 
 #include "itemfilecheck.h"
+#include "neededprogram.h"
 #include "storedfilefinder.h"
 
 #include "model/guidefile.h"
@@ -159,27 +160,19 @@ private:
 
     void checkprograms()
     {
+        // The lessons player comes last: it was checked later than the others.
         static const std::pair<filecheckresult::mark, tsettings::program> order[] = {
             { filecheckresult::numoramark, tsettings::numora },
             { filecheckresult::curvixmark, tsettings::gc },
             { filecheckresult::breinixmark, tsettings::mindmap },
             { filecheckresult::atlaromark, tsettings::kaart },
+            { filecheckresult::lectoromark, tsettings::vragen },
         };
         for (const auto &[mark, program] : order) {
             if (!m_result.marks[mark])
                 continue;
-            fileproblem p;
-            p.program = program;
-            const QString &location = m_settings.absolute[program];
-            if (location.isEmpty()) {
-                p.what = fileproblem::programpathempty;
-            } else if (!m_finder.exists(location, m_fallback)) {
-                p.what = fileproblem::programunknown;
-                p.name = m_settings.stored[program];
-            } else {
-                continue;
-            }
-            m_result.problems.append(p);
+            if (const auto problem = programproblem(program, m_settings, m_fallback, m_finder))
+                m_result.problems.append(*problem);
         }
     }
 

@@ -16,6 +16,8 @@ QString programpathemptyline(int program)
         return QStringLiteral("Pad naar Mindmap ontbreekt");
     case tsettings::kaart:
         return QStringLiteral("Pad naar atlaro ontbreekt");
+    case tsettings::vragen:
+        return QStringLiteral("Pad naar Lectoro ontbreekt");
     default:
         return QString();
     }

@@ -32,24 +32,30 @@ int programoftag(int tag)
 filedoubleclick filedoubleclicktarget(int tag, const QString &text, const QString &folder,
     const tsettings &settings)
 {
+    filedoubleclick result;
     QString name = text;
     if (!name.isEmpty()) {
         if (expands(tag))
             name = absolutename(name, folder);
     } else if (const int program = programoftag(tag); program >= 0) {
+        result.program = program;
         name = settings.absolute[size_t(program)];
     }
     if (!name.isEmpty()) {
         // Other tags take the name as it stands, which on this system still means the folder.
-        const QString path = findexistingpath(absolutename(name, folder));
+        const QString tried = absolutename(name, folder);
+        const QString path = findexistingpath(tried);
         const QFileInfo file(path);
         if (!path.isEmpty() && file.isFile()) {
             const bool program = file.isExecutable()
                 || file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0;
-            return { program ? filedoubleclick::startprogram : filedoubleclick::openfile, path };
+            result.what = program ? filedoubleclick::startprogram : filedoubleclick::openfile;
+            result.path = path;
+            return result;
         }
+        result.path = tried;
     }
     if (tag == 8)
-        return { filedoubleclick::startlectoro, QString() };
-    return {};
+        result.what = filedoubleclick::startlectoro;
+    return result;
 }

@@ -12,7 +12,11 @@ struct filedoubleclick
 {
     enum action { nothing, openfile, startprogram, startlectoro };
     action what = nothing;
-    QString path; // for openfile and startprogram: the file as it exists on this system
+    // For openfile and startprogram the file as it exists on this system; otherwise the
+    // missing file that was tried (empty: the edit and its program's location are empty).
+    QString path;
+    // The settings' program that an empty edit stands for; -1 when the edit is not empty.
+    int program = -1;
 };
 
 // `text` is the edit's text, `folder` the guide's folder (for a guide never saved, the

@@ -1,5 +1,6 @@
 #include "itemfilecheck.h"
 
+#include "neededprogram.h"
 #include "storedfilefinder.h"
 
 #include "model/itemkind.h"
@@ -58,6 +59,7 @@ itemfiles itemfilesof(const tstarter &item)
     result.key = &item;
     result.caption = item.caption;
     result.kind = item.kind;
+    result.program = neededprogram(item.kind);
     for (const fieldrule &rule : fieldrules) {
         if (rule.kind == item.kind)
             result.files.append({ item.*rule.field, rule.blanks, rule.how });

@@ -29,9 +29,11 @@ struct itemfiles {
     QString caption;
     qint32 kind = 0;
     QList<namedfile> files; // in the order the check tests them
+    int program = -1; // the settings' program that starting it needs (neededprogram)
 };
 
-// The names the item's kind tests, in the check's order. A guide item names its linked guide.
+// The names the item's kind tests, in the check's order, and the program its kind needs. A
+// guide item names its linked guide.
 itemfiles itemfilesof(const tstarter &item);
 
 // The file check's problems of one item: its names taken against `folder` (absolute), each

@@ -2,6 +2,8 @@
 
 #include "itemfilecheck.h"
 
+#include "model/settings.h"
+
 #include <QHash>
 #include <QList>
 #include <QStringList>
@@ -15,15 +17,17 @@ struct guidefiles {
     QString guidename;
     QString folder; // absolute: the guide's, or the fallback for a guide never saved
     QList<itemfiles> items; // in the check's order
+    tsettings programs; // where the programs are that the items need
 };
 
-// Per item (by key), the problems the file check lists for it; items without any are absent.
+// Per item (by key), the problems the file check lists for it, and the problem of the program
+// that starting it needs; items without any are absent.
 using itemproblems = QHash<const void *, QList<fileproblem>>;
 
 // The guide's name and folder as the file check takes them, with `items` in the check's order
-// (the nodes of the tree while it holds the structure).
+// (the nodes of the tree while it holds the structure) and the program locations of `programs`.
 guidefiles guidefilesof(const tstartplanning &guide, const QString &fallbackfolder,
-    const QList<const tstarter *> &items);
+    const QList<const tstarter *> &items, const tsettings &programs = settings());
 
 // The items of the guide's item lists, depth first in tree order, without the root.
 QList<const tstarter *> listeditems(const tstartplanning &guide);
@@ -32,5 +36,6 @@ QList<const tstarter *> listeditems(const tstartplanning &guide);
 itemproblems checkguideitems(const guidefiles &guide);
 QList<fileproblem> checkguideitem(const guidefiles &guide, const itemfiles &item);
 
-// One line per problem, naming what the item misses: "Ontbreekt: <name as stored>".
+// One line per problem, naming what the item misses: "Ontbreekt: <name as stored>", or the
+// program it needs.
 QStringList missinglines(const QList<fileproblem> &problems);

@@ -1,8 +1,5 @@
 #include "helpfile.h"
 
-#include "platform.h"
-
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,7 +47,3 @@ QUrl helpurlfor(const QString &programpath, helptopic topic)
     return url;
 }
 
-bool showhelp(Platform &platform, helptopic topic)
-{
-    return platform.openshell(helpurlfor(QCoreApplication::applicationFilePath(), topic), false);
-}

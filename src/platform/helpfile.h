@@ -4,8 +4,6 @@
 #include <QString>
 #include <QUrl>
 
-class Platform;
-
 // The part of the manual a "Help" command opens.
 enum class helptopic {
     contents, // the main window's and the intro window's "Help"
@@ -35,5 +33,3 @@ QString helpfilefor(const QString &programpath);
 // The page, with its anchor, that `topic` opens for the program at `programpath`.
 QUrl helpurlfor(const QString &programpath, helptopic topic);
 
-// Opens `topic` of this program's manual through `platform`'s shell.
-bool showhelp(Platform &platform, helptopic topic);

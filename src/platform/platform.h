@@ -4,13 +4,31 @@
 #include <QString>
 #include <QUrl>
 
-// What a program start came to: whether the system took it, and the Windows program that
-// could not start because Wine is missing (empty otherwise), for the caller to tell the author.
-struct startoutcome {
-    bool started = false;
-    QString winemissingfor;
-    explicit operator bool() const { return started; }
+#include <functional>
+
+// Why a start or an open came to nothing. The caller words it for the author: only it knows
+// what the program or file is to the author and where it is chosen.
+enum class launchfailure {
+    none,
+    noprogram, // the command line names no program
+    programmissing, // no program of that name: no such file, or none on the search path
+    winemissing, // a Windows program, and Wine is not installed
+    notstarted, // the system would not start it (not a program, no permission)
+    filemissing, // the file to open does not exist
+    noopener, // nothing here opens it: no program for its type, no web browser
+    openfailed, // the program that was to open it gave up
 };
+
+// What a start or an open came to, and for a start the program the system was asked to run
+// (the Windows program itself when Wine is missing).
+struct launchoutcome {
+    launchfailure failure = launchfailure::none;
+    QString program;
+    explicit operator bool() const { return failure == launchfailure::none; }
+};
+
+// Told of a failure that shows only after the open returned: the desktop's opener gave up.
+using latefailure = std::function<void(launchfailure)>;
 
 // What the launcher asks of the system: start a program, open a file or web address, beep
 // and find a program. The desktop implements it; tests put a recording fake in its place.
@@ -20,13 +38,14 @@ public:
     virtual ~Platform() = default;
 
     // Starts the program of a Windows-style command line in `workingfolder`, without a shell
-    // and without waiting. A failed start is not reported, except a Windows program without
-    // Wine, which would fail every time without the author ever learning why.
-    virtual startoutcome startcommandline(const QString &commandline, const QString &workingfolder) = 0;
+    // and without waiting; says why when the system did not take it.
+    virtual launchoutcome startcommandline(const QString &commandline, const QString &workingfolder) = 0;
 
     // Opens a local file or web address with the desktop's handler for it. `image` marks a
     // target that the launcher's image rule picked (it is opened without an owner window).
-    virtual bool openshell(const QUrl &target, bool image) = 0;
+    // A failure known at once is returned; one that the handler reports later goes to `late`
+    // (which may be empty).
+    virtual launchoutcome openshell(const QUrl &target, bool image, const latefailure &late) = 0;
 
     virtual void beep() = 0;
 

@@ -4,10 +4,13 @@
 #include "tstarterform.h"
 
 #include "launch/commandline.h"
+#include "launch/launchmessages.h"
+#include "launch/neededprogram.h"
 #include "launch/shelltarget.h"
 #include "model/guidecontext.h"
 #include "model/itemkind.h"
 #include "model/paths.h"
+#include "model/settings.h"
 #include "model/testpagelayout.h"
 #include "model/tstartplanning.h"
 #include "platform/platform.h"
@@ -97,17 +100,36 @@ void GuideLauncher::startitem(const tstarter &item, const QString &folder)
     case kindbreinix:
     case kindlectoro:
     case kindatlaro: {
+        const int program = neededprogram(item.kind);
+        // Without its location the line would start its first file as the program.
+        if (program >= 0 && settings().absolute[size_t(program)].isEmpty()) {
+            MessageDialog::show(&m_window, MessageDialog::Error,
+                settingsprogrammessage(program, launchfailure::noprogram, QString()));
+            break;
+        }
         const QString line = itemcommandline(item, folder);
-        if (!line.trimmed().isEmpty())
-            startprogramorsay(platform, &m_window, line, folder);
+        if (line.trimmed().isEmpty())
+            break;
+        startprogramorsay(platform, &m_window, line, folder, [&](const launchoutcome &outcome) {
+            if (program >= 0)
+                return settingsprogrammessage(program, outcome.failure, outcome.program);
+            return programmessage(outcome.program, outcome.failure,
+                QStringLiteral("Kies het programma bij \"Naam Programma\" van dit item."));
+        });
         break;
     }
     case kindassociation:
     case kindmedia: {
         const QString target = itemcommandline(item, folder);
         const QUrl url = shelltargeturl(target, folder);
-        if (!url.isEmpty())
-            platform.openshell(url, isimagetarget(target));
+        if (url.isEmpty()) {
+            MessageDialog::show(&m_window, MessageDialog::Error, nofilechosenmessage());
+            break;
+        }
+        openorsay(platform, &m_window, url, isimagetarget(target), [url](launchfailure why) {
+            return openmessage(url, why,
+                QStringLiteral("Kies het bestand opnieuw bij \"Naam bestand\" van dit item."));
+        });
         break;
     }
     default:
@@ -140,12 +162,19 @@ bool GuideLauncher::openlinkedguide(tstarter *item)
     const QFileInfo info(path);
     if (item->linkedguide.isEmpty() || !info.exists() || info.isDir()) {
         m_window.platform().beep();
-        return fail();
+        fail();
+        MessageDialog::show(&m_window, MessageDialog::Error,
+            item->linkedguide.isEmpty() ? nofilechosenmessage()
+                                        : linkedguidemessage(path, QString()));
+        return false;
     }
     // Known by the name the item stored, as a guide opened from the menu is by its given name.
     guideopening read = GuideContext::readguide(path, item->linkedguide);
-    if (!read.doc)
-        return fail();
+    if (!read.doc) {
+        fail();
+        MessageDialog::show(&m_window, MessageDialog::Error, linkedguidemessage(path, read.error));
+        return false;
+    }
     for (const QString &warning : std::as_const(read.warnings))
         MessageDialog::show(&m_window, MessageDialog::Warning, warning, MessageDialog::Ok);
     read.doc->parentguide = remembered;
@@ -192,6 +221,10 @@ void GuideLauncher::openitemtextlink(const QString &target)
     const tstartplanning *guide = m_context.guide();
     const QString folder = guide && !guide->folder.isEmpty() ? guide->folder : QDir::currentPath();
     const QUrl url = shelltargeturl(target, folder);
-    if (!url.isEmpty())
-        platform.openshell(url, false);
+    if (url.isEmpty())
+        return;
+    openorsay(platform, &m_window, url, false, [url](launchfailure why) {
+        return openmessage(
+            url, why, QStringLiteral("Pas de koppeling in de tekst van het item aan."));
+    });
 }

@@ -10,7 +10,8 @@ class tstarter;
 
 // What the test page does with an item, as a pupil would: double-click (or Enter) starts its
 // program or opens its file, opens the guide it links to in place of the shown one, or returns
-// from such a guide; a link in an item text opens through the desktop.
+// from such a guide; a link in an item text opens through the desktop. Whatever does not start
+// or open is told in a message that names it and what to do.
 class GuideLauncher : public QObject
 {
     Q_OBJECT
@@ -20,7 +21,7 @@ public:
     // Starts the selected item of the test tree.
     void TreeView2DblClick();
     // Opens the guide `item` links to in place of the shown one; false when it could not be
-    // opened (everything then stays as it was).
+    // opened (everything then stays as it was, and a message says why; a missing one beeps).
     bool openlinkedguide(tstarter *item);
     // The end item: one level back up the guide chain, or the warning at the top level.
     void endreturn();

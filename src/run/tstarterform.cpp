@@ -32,6 +32,7 @@
 #include "widgets/messagedialog.h"
 #include "widgets/treestate.h"
 #include "widgets/widgetguidetree.h"
+#include "widgets/manualopen.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -450,7 +451,7 @@ void TstarterForm::Help1Click()
 
 void TstarterForm::openhelp(helptopic topic)
 {
-    showhelp(platform(), topic);
+    showmanual(this, topic, platform());
 }
 
 void TstarterForm::Info1Click()

@@ -12,6 +12,7 @@
 #include "widgets/messagedialog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
@@ -129,6 +130,38 @@ private slots:
         QVERIFY(help);
         QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
         checkopened(helptopic::zip);
+    }
+
+    // Without a web browser "Help" says so and where the manual is, also when the desktop's
+    // opener tells it only after the call; a dialog's "Help" says it over the dialog.
+    void helpWithoutABrowserSays_data()
+    {
+        QTest::addColumn<bool>("late");
+        QTest::newRow("at once") << false;
+        QTest::newRow("told later") << true;
+    }
+    void helpWithoutABrowserSays()
+    {
+        QFETCH(bool, late);
+        m_platform.openfailure = launchfailure::noopener;
+        m_platform.failslate = late;
+        m_form->menu()->Help1->trigger();
+        QTRY_COMPARE(MessageDialog::shown().size(), 1);
+        const MessageDialog::Record said = MessageDialog::shown().first();
+        QCOMPARE(said.type, MessageDialog::Error);
+        QVERIFY2(said.text.contains("De handleiding kan niet worden geopend"), qPrintable(said.text));
+        QVERIFY2(said.text.contains("geen webbrowser"), qPrintable(said.text));
+        QVERIFY2(said.text.contains(QDir::toNativeSeparators(manualfolder())), qPrintable(said.text));
+        MessageDialog::clearshown();
+
+        Tmaakzipform form(m_form.get());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QPushButton *help = helpbutton(form);
+        QTest::mouseClick(help, Qt::LeftButton, {}, help->rect().center());
+        QTRY_COMPARE(MessageDialog::shown().size(), 1);
+        QVERIFY(MessageDialog::shown().first().text.contains("geen webbrowser"));
+        m_platform.clear();
     }
 
     void introwindowopenscontents()

@@ -525,6 +525,78 @@ private slots:
         settings() = tsettings();
     }
 
+    // A double-click that cannot start or open says what was tried and what to do; one that
+    // works says nothing.
+    void doubleClickFailuresSay_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("unknown"); // the program whose location is cleared, or -1
+        QTest::addColumn<int>("startfailure");
+        QTest::addColumn<int>("openfailure");
+        QTest::addColumn<QStringList>("said"); // empty: nothing is said
+        const int none = int(launchfailure::none);
+        QTest::newRow("editor without a location")
+            << "NUMORARTFbestand" << "" << int(tsettings::rvf) << none << none
+            << QStringList { "Notaro kan niet worden gestart", "\"Plek Basissoftware\"" };
+        QTest::newRow("program not where the settings say")
+            << "bestandmindmap" << "" << -1 << none << none
+            << QStringList { "Breinix kan niet worden gestart", "bestaat niet",
+                   "\"Plek Basissoftware\"" };
+        QTest::newRow("editor that does not start")
+            << "NUMORARTFbestand" << "" << -1 << int(launchfailure::notstarted) << none
+            << QStringList { "Notaro kan niet worden gestart", "notaro.exe", "weigert" };
+        QTest::newRow("missing file") << "bestandnumora" << "weg.nmr" << -1 << none << none
+                                      << QStringList { "weg.nmr", "bestaat niet", "knop" };
+        QTest::newRow("file that nothing opens")
+            << "bestandnumora" << "les\\data.nmr" << -1 << none
+            << int(launchfailure::noopener) << QStringList { "Data.NMR", "geen programma" };
+        QTest::newRow("lesson player not found")
+            << "Numoralesbestand" << "weg.vrg" << -1 << none << none
+            << QStringList { "Lectoro.exe", "bestaat niet", "Installeer Lectoro" };
+        QTest::newRow("file that opens") << "bestandnumora" << "les\\data.nmr" << -1 << none
+                                         << none << QStringList();
+    }
+    void doubleClickFailuresSay()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, text);
+        QFETCH(int, unknown);
+        QFETCH(int, startfailure);
+        QFETCH(int, openfailure);
+        QFETCH(QStringList, said);
+        QVERIFY(writebytes(m_env.dir->filePath("prog/notaro.exe"), "MZ"));
+        QVERIFY(writebytes(m_env.dir->filePath("les/Data.NMR"), "x"));
+        startwith("A,B", [](tstartplanning &g) {
+            g.root->children[0]->kind = 1;
+            g.root->children[1]->kind = 7;
+        });
+        m_form->setplatform(&m_fake);
+        settings().absolute[tsettings::rvf] = m_env.dir->filePath("prog/notaro.exe");
+        settings().absolute[tsettings::mindmap] = m_env.dir->filePath("prog/weg.exe");
+        if (unknown >= 0)
+            settings().absolute[unknown].clear();
+        m_fake.startfailure = launchfailure(startfailure);
+        m_fake.openfailure = launchfailure(openfailure);
+        // The Breinix edit is on B's page, the Numora edits on A's.
+        clicknode(tree(), findnode(tree(), edit == "bestandmindmap" ? "B" : "A"));
+        QVERIFY(fileedit(qPrintable(edit))->isVisible());
+        typeinto(qPrintable(edit), text);
+        MessageDialog::clearshown();
+
+        QTest::mouseDClick(fileedit(qPrintable(edit))->edit(), Qt::LeftButton);
+        if (said.isEmpty()) {
+            QVERIFY(MessageDialog::shown().isEmpty());
+        } else {
+            QCOMPARE(MessageDialog::shown().size(), 1);
+            const QString message = MessageDialog::shown().first().text;
+            QCOMPARE(MessageDialog::shown().first().type, MessageDialog::Error);
+            for (const QString &part : said)
+                QVERIFY2(message.contains(part), qPrintable(message));
+        }
+        settings() = tsettings();
+    }
+
     // A guide never saved takes names against the program's folder, without an error.
     void unsavedGuideUsesProgramFolder()
     {

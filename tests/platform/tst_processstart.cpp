@@ -1,6 +1,7 @@
 #include "platform/desktop/desktopplatform.h"
 #include "platform/processcall.h"
 #include "platform/programsearch.h"
+#include "platform/watchedopen.h"
 #include "platform/windowscommandline.h"
 
 #include <QDir>
@@ -11,8 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Command lines split as a Windows program sees them, and a real started program that gets
-// exactly those arguments in the guide's folder.
+// Command lines split as a Windows program sees them, a real started program that gets exactly
+// those arguments in the guide's folder, and why a start or an open failed.
 class tst_processstart : public QObject
 {
     Q_OBJECT
@@ -92,6 +93,76 @@ private slots:
         QVERIFY(findprogram("", { dir.path() }).isEmpty());
     }
 
+    // A start the system does not take says why.
+    void startFailuresSayWhy_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("no program named") << " %1/les.vrg" << int(launchfailure::noprogram);
+        QTest::newRow("no such file") << "%1/weg/prog.exe a" << int(launchfailure::programmissing);
+        QTest::newRow("not on the search path")
+            << "geenprogrammavanditsysteem a" << int(launchfailure::programmissing);
+        QTest::newRow("a file that is no program")
+            << "%1/tekst.txt" << int(launchfailure::notstarted);
+    }
+    void startFailuresSayWhy()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, failure);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(touch(dir.filePath("tekst.txt")));
+        const launchoutcome outcome = DesktopPlatform::instance().startcommandline(
+            line.contains("%1") ? line.arg(dir.path()) : line, dir.path());
+        QVERIFY(!outcome);
+        QCOMPARE(int(outcome.failure), failure);
+    }
+
+    // The desktop's opener, watched: its exit code after the call is the reason heard; a
+    // missing file fails before any opener starts.
+    void watchedOpenHearsTheOpener_data()
+    {
+        QTest::addColumn<int>("exitcode");
+        QTest::addColumn<int>("failure");
+        QTest::newRow("file missing") << 2 << int(launchfailure::filemissing);
+        QTest::newRow("nothing opens it") << 3 << int(launchfailure::noopener);
+        QTest::newRow("its program gave up") << 4 << int(launchfailure::openfailed);
+    }
+    void watchedOpenHearsTheOpener()
+    {
+        QFETCH(int, exitcode);
+        QFETCH(int, failure);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString opener = dir.filePath("opener");
+        QVERIFY(writescript(opener, QStringLiteral("exit %1").arg(exitcode)));
+        QVERIFY(touch(dir.filePath("a.doc")));
+        QList<launchfailure> heard;
+        const auto late = [&heard](launchfailure why) { heard.append(why); };
+        QVERIFY(openwatched(QUrl::fromLocalFile(dir.filePath("a.doc")), opener, late));
+        QTRY_COMPARE(heard, QList<launchfailure> { launchfailure(failure) });
+
+        heard.clear();
+        const launchoutcome missing
+            = openwatched(QUrl::fromLocalFile(dir.filePath("weg.doc")), opener, late);
+        QCOMPARE(missing.failure, launchfailure::filemissing);
+        QVERIFY(heard.isEmpty());
+    }
+
+    void watchedOpenWithoutAnOpener()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QList<launchfailure> heard;
+        const launchoutcome outcome = openwatched(QUrl("https://www.school.nl/les"),
+            dir.filePath("geen-opener"), [&heard](launchfailure why) { heard.append(why); });
+        // At once or later: either way it is told.
+        if (outcome)
+            QTRY_COMPARE(heard, QList<launchfailure> { launchfailure::noopener });
+        else
+            QCOMPARE(outcome.failure, launchfailure::noopener);
+    }
+
     // The one test that starts a real program: it must receive exactly these arguments, in
     // the given working folder, without any shell in between.
     void realProgramReceivesArgumentsAndFolder()
@@ -126,6 +197,14 @@ private:
     {
         QFile f(path);
         return f.open(QIODevice::WriteOnly);
+    }
+    static bool writescript(const QString &path, const QString &body)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write("#!/bin/sh\n" + body.toUtf8() + "\n") < 0)
+            return false;
+        f.close();
+        return f.setPermissions(f.permissions() | QFile::ExeOwner);
     }
 };
 

@@ -322,8 +322,19 @@ private slots:
             << QStringList { "Programma ..\\weg\\GC.exe onbekend",
                    "Programma ..\\weg\\KAART.exe onbekend" };
         QTest::newRow("unused programs are not checked")
-            << QList<int> { 0, 8 } << QStringList { "NUMORA", "GC", "VRAGEN" }
+            << QList<int> { 0, 8 } << QStringList { "NUMORA", "GC" }
             << QStringList { "MINDMAP", "KAART" } << QStringList();
+        // A lessons item cannot start without its player either; it comes after the others.
+        QTest::newRow("lectoro empty, after the others")
+            << QList<int> { 8, 1 } << QStringList { "VRAGEN", "NUMORA" } << QStringList()
+            << QStringList { "Pad  naar numora is onbekend", "Pad naar Lectoro ontbreekt" };
+        QTest::newRow("lectoro missing")
+            << QList<int> { 8 } << QStringList() << QStringList { "VRAGEN" }
+            << QStringList { "Programma ..\\weg\\VRAGEN.exe onbekend" };
+        QTest::newRow("editors and kinds without a program are not checked")
+            << QList<int> { 0, 6, 100 }
+            << QStringList { "NUMORA", "GC", "MINDMAP", "KAART", "VRAGEN", "RVF", "TUTORIX" }
+            << QStringList() << QStringList();
     }
     void programLocations()
     {

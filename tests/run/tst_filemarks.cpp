@@ -21,7 +21,12 @@ class tst_filemarks : public QObject
 
 private slots:
     void initTestCase() { m_env.begin(); }
-    void init() { QVERIFY(m_env.init()); }
+    void init()
+    {
+        QVERIFY(m_env.init());
+        // The lessons player where the settings put it by default: only files are marked.
+        QVERIFY(touch("LECTORO"));
+    }
     void cleanup()
     {
         m_form.reset();

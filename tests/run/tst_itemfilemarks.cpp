@@ -23,8 +23,13 @@ private slots:
     {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
-        for (const char *name : { "a.nmr", "Plaatjes/K.JPG", "c1.vrg" })
+        for (const char *name : { "a.nmr", "Plaatjes/K.JPG", "c1.vrg", "prog/Prog.exe" })
             QVERIFY(writebytes(m_dir->filePath(name), {}));
+        // Every program is found unless a test says otherwise.
+        for (int p = 0; p < tsettings::programcount; ++p) {
+            settings().stored[p] = QStringLiteral("prog\\Prog.exe");
+            settings().absolute[p] = m_dir->filePath("prog/Prog.exe");
+        }
     }
 
     void perItemAgreesWithTheWholeCheck()
@@ -83,6 +88,61 @@ private slots:
         QCOMPARE(missinglines(marks.value(a->children[0])),
             QStringList { "Ontbreekt: geen bestand gekozen" });
         QVERIFY(!marks.contains(guide->root->children[3]));
+    }
+
+    // An item whose program has no location, or none there, is marked as the whole check
+    // names that program; kinds that start no program of the settings never are.
+    void marksNameTheProgramAnItemNeeds_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("program"); // -1: the kind needs none
+        QTest::addColumn<QString>("name");
+        QTest::newRow("numora") << int(kindnumora) << int(tsettings::numora) << "Numora";
+        QTest::newRow("curvix") << int(kindcurvix) << int(tsettings::gc) << "Curvix";
+        QTest::newRow("breinix") << int(kindbreinix) << int(tsettings::mindmap) << "Breinix";
+        QTest::newRow("lectoro") << int(kindlectoro) << int(tsettings::vragen) << "Lectoro";
+        QTest::newRow("atlaro") << int(kindatlaro) << int(tsettings::kaart) << "Atlaro";
+        QTest::newRow("none") << int(kindnone) << -1 << "";
+        QTest::newRow("linked guide") << int(kindguide) << -1 << "";
+        QTest::newRow("end") << int(kindend) << -1 << "";
+    }
+    void marksNameTheProgramAnItemNeeds()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, program);
+        QFETCH(QString, name);
+        auto guide = buildguide("X");
+        guide->filename = QStringLiteral("les.rto");
+        guide->folder = m_dir->path() + u'/';
+        tstarter *x = guide->root->children[0];
+        x->kind = kind;
+        // The item's marks, checked against the lines of the whole check: the same programs.
+        const auto marksof = [&] {
+            const guidefiles files = guidefilesof(*guide, QString(), { x });
+            const QStringList marks = missinglines(checkguideitems(files).value(x));
+            const filecheckresult whole = checkguidefiles(*guide, settings(), m_dir->path());
+            return problemlines(whole.problems).size() == marks.size() ? marks
+                                                                         : QStringList { "?" };
+        };
+        QCOMPARE(marksof(), QStringList());
+
+        for (int p = 0; p < tsettings::programcount; ++p) {
+            settings().stored[p] = QStringLiteral("..\\weg\\") + QString::number(p) + ".exe";
+            settings().absolute[p] = QStringLiteral("/nergens/weg.exe");
+        }
+        const QStringList missing = marksof();
+        if (program < 0) {
+            QCOMPARE(missing, QStringList());
+            return;
+        }
+        QCOMPARE(missing,
+            QStringList { "Ontbreekt: " + name + " op de plek ..\\weg\\"
+                + QString::number(program) + ".exe" });
+
+        for (int p = 0; p < tsettings::programcount; ++p)
+            settings().absolute[p].clear();
+        QCOMPARE(marksof(),
+            QStringList { "Ontbreekt: de plek van " + name + " (Plek Basissoftware)" });
     }
 
     // A run overtaken by a newer one never reports; the newest does.

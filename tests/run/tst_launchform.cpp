@@ -127,6 +127,111 @@ private slots:
         QCOMPARE(QDir::current().canonicalPath(), QDir(folder).canonicalPath());
     }
 
+    // Whatever does not start or open is told once, naming what was tried and what to do; a
+    // failure the desktop's opener reports later is told too.
+    void failuresSayWhatAndWhatToDo_data()
+    {
+        QTest::addColumn<adjuster>("adjust");
+        QTest::addColumn<int>("unknown"); // the program whose location is cleared, or -1
+        QTest::addColumn<int>("startfailure");
+        QTest::addColumn<int>("openfailure");
+        QTest::addColumn<bool>("late");
+        QTest::addColumn<int>("starts");
+        QTest::addColumn<QStringList>("said");
+        const std::tuple<qint32, int, const char *> siblings[] = {
+            { kindnumora, tsettings::numora, "Numora" },
+            { kindcurvix, tsettings::gc, "Curvix" },
+            { kindbreinix, tsettings::mindmap, "Breinix" },
+            { kindlectoro, tsettings::vragen, "Lectoro" },
+            { kindatlaro, tsettings::kaart, "Atlaro" },
+        };
+        const int none = int(launchfailure::none);
+        for (const auto &[kind, program, name] : siblings)
+            QTest::addRow("%s without a location", name)
+                << adjuster([kind = kind](tstarter &i) { i.kind = kind; }) << program << none
+                << none << false << 0
+                << QStringList { QString::fromLatin1(name) + " kan niet worden gestart",
+                       "plek van het programma is niet bekend", "\"Plek Basissoftware\"" };
+        QTest::newRow("numora not where the settings say")
+            << adjuster([](tstarter &i) { i.kind = kindnumora; }) << -1
+            << int(launchfailure::programmissing) << none << false << 1
+            << QStringList { "Numora kan niet worden gestart", "/opt/basis/NUMORA.EXE",
+                   "bestaat niet", "\"Plek Basissoftware\"" };
+        QTest::newRow("lectoro without wine")
+            << adjuster([](tstarter &i) { i.kind = kindlectoro; }) << -1
+            << int(launchfailure::winemissing) << none << false << 1
+            << QStringList { "Windows-programma", "Installeer Wine" };
+        QTest::newRow("extra program missing") << adjuster([](tstarter &i) {
+            i.kind = kindextraprogram;
+            i.extraprogram = "weg.exe";
+        }) << -1 << int(launchfailure::programmissing)
+                                               << none << false << 1
+                                               << QStringList { "Het programma weg.exe",
+                                                      "bestaat niet", "\"Naam Programma\"" };
+        QTest::newRow("extra program that is none") << adjuster([](tstarter &i) {
+            i.kind = kindextraprogram;
+            i.extraprogram = "tekst.txt";
+        }) << -1 << int(launchfailure::notstarted)
+                                                    << none << false << 1
+                                                    << QStringList { "tekst.txt", "weigert",
+                                                           "\"Naam Programma\"" };
+        QTest::newRow("association that nothing opens") << adjuster([](tstarter &i) {
+            i.kind = kindassociation;
+            i.associationfile = "uitleg.doc";
+        }) << -1 << none << int(launchfailure::noopener)
+                                                        << false << 0
+                                                        << QStringList { "uitleg.doc",
+                                                               "geen programma",
+                                                               "Installeer" };
+        QTest::newRow("media missing, told later") << adjuster([](tstarter &i) {
+            i.kind = kindmedia;
+            i.mediafile = "film.avi";
+        }) << -1 << none << int(launchfailure::filemissing)
+                                                   << true << 0
+                                                   << QStringList { "film.avi", "bestaat niet",
+                                                          "\"Naam bestand\"" };
+        QTest::newRow("web address without a browser, told later") << adjuster([](tstarter &i) {
+            i.kind = kindassociation;
+            i.associationfile = "http://www.school.nl/les";
+        }) << -1 << none << int(launchfailure::noopener)
+                                                                   << true << 0
+                                                                   << QStringList {
+                                                                          "http://www.school.nl/les",
+                                                                          "geen webbrowser" };
+        QTest::newRow("media without a file")
+            << adjuster([](tstarter &i) { i.kind = kindmedia; }) << -1 << none << none << false
+            << 0 << QStringList { "geen bestand gekozen", "\"Naam bestand\"" };
+    }
+    void failuresSayWhatAndWhatToDo()
+    {
+        QFETCH(adjuster, adjust);
+        QFETCH(int, unknown);
+        QFETCH(int, startfailure);
+        QFETCH(int, openfailure);
+        QFETCH(bool, late);
+        QFETCH(int, starts);
+        QFETCH(QStringList, said);
+        startwith("begin.rto", "A,B", [&](tstartplanning &g) {
+            adjust(*g.root->children[0]);
+            g.root->children[0]->numoradocument = "cijfers.nmr";
+        });
+        settings().absolute[tsettings::numora] = "/opt/basis/NUMORA.EXE";
+        if (unknown >= 0)
+            settings().absolute[unknown].clear();
+        m_fake.startfailure = launchfailure(startfailure);
+        m_fake.openfailure = launchfailure(openfailure);
+        m_fake.failslate = late;
+
+        doubleclick("A");
+        QTRY_COMPARE(MessageDialog::shown().size(), 1);
+        const MessageDialog::Record said1 = MessageDialog::shown().first();
+        QCOMPARE(said1.type, MessageDialog::Error);
+        for (const QString &part : said)
+            QVERIFY2(said1.text.contains(part), qPrintable(said1.text));
+        QCOMPARE(m_fake.starts.size(), starts);
+        settings() = tsettings();
+    }
+
     void enterStartsAndIsConsumed()
     {
         startwith("begin.rto", "A,B", [](tstartplanning &g) {
@@ -296,7 +401,10 @@ private slots:
         QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("A,L(L1)"));
         QCOMPARE(treestate::selectednode(m_form->testtree())->text(0), QStringLiteral("L"));
         expectcontrols(true);
-        QVERIFY(MessageDialog::shown().isEmpty());
+        // The beep, and a message naming the guide that is missing.
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QVERIFY(MessageDialog::shown()[0].text.contains(m_env.dir->filePath("weg.rto")));
+        QVERIFY(MessageDialog::shown()[0].text.contains("bestaat niet"));
     }
 
     void folderAsLinkedGuideBeeps()
@@ -324,7 +432,9 @@ private slots:
         doubleclick("L");
         QCOMPARE(m_form->guide(), top);
         QCOMPARE(m_fake.beeps, 0);
-        QVERIFY(MessageDialog::shown().isEmpty());
+        // What the reader said, about that guide.
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QVERIFY(MessageDialog::shown()[0].text.contains(m_env.dir->filePath("b.rto")));
         QCOMPARE(shapeof(m_form->testtree()), QStringLiteral("L"));
         expectcontrols(true);
     }

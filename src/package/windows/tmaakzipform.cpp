@@ -4,6 +4,7 @@
 #include "platform/desktop/desktopplatform.h"
 #include "platform/helpfile.h"
 #include "widgets/messagedialog.h"
+#include "widgets/manualopen.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -79,7 +80,7 @@ Tmaakzipform::Tmaakzipform(QWidget *parent)
 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_help, &QPushButton::clicked, this,
-        [] { showhelp(activeplatform(), helptopic::zip); });
+        [this] { showmanual(this, helptopic::zip, activeplatform()); });
     connect(m_zip, &QPushButton::clicked, this, &Tmaakzipform::OKBtnClick);
 }
 

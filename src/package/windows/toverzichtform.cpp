@@ -2,6 +2,7 @@
 
 #include "platform/desktop/desktopplatform.h"
 #include "platform/helpfile.h"
+#include "widgets/manualopen.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -52,7 +53,7 @@ Toverzichtform::Toverzichtform(QWidget *parent)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_help, &QPushButton::clicked, this,
-        [] { showhelp(activeplatform(), helptopic::overview); });
+        [this] { showmanual(this, helptopic::overview, activeplatform()); });
 }
 
 overviewoptions Toverzichtform::options() const

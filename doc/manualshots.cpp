@@ -35,11 +35,8 @@ namespace
 class stillplatform : public Platform
 {
 public:
-    startoutcome startcommandline(const QString &, const QString &) override
-    {
-        return { true, {} };
-    }
-    bool openshell(const QUrl &, bool) override { return true; }
+    launchoutcome startcommandline(const QString &, const QString &) override { return {}; }
+    launchoutcome openshell(const QUrl &, bool, const latefailure &) override { return {}; }
     void beep() override { }
     QString findprogram(const QString &) override { return {}; }
     QDateTime now() const override { return QDateTime(QDate(2026, 9, 1), QTime(10, 10, 30)); }

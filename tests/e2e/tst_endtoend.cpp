@@ -128,10 +128,11 @@ void tst_endtoend::initTestCase()
 
     // The installation: the sibling programs beside the program, named in guide.INI, and
     // names saved relative to the guide's folder.
-    for (const char *program : { "numora", "curvix", "breinix", "atlaro", "rekenmachine" })
+    for (const char *program : { "numora", "curvix", "breinix", "atlaro", "lectoro", "rekenmachine" })
         QVERIFY(writebytes(m_program + u'/' + QLatin1String(program), "#!/bin/sh\n"));
     QVERIFY(writebytes(m_program + QStringLiteral("/guide.INI"),
         "[ROUTELLO]\r\nNUMORA=numora\r\nGC=curvix\r\nMINDMAP=breinix\r\nKAART=atlaro\r\n"
+        "LECTORO=lectoro\r\n"
         "BEWAARRELATIEF=1\r\n"));
     setprogramfolder(m_program);
 

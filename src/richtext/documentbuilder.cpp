@@ -86,7 +86,9 @@ void documentbuilder::text(const QString &raw, const QTextCharFormat &format)
             c.setBlockCharFormat(format);
         return;
     }
-    cursor().insertText(text, format);
+    QTextCursor &c = cursor();
+    firstcontent(c, format);
+    c.insertText(text, format);
     m_endedparagraph = false;
 }
 
@@ -96,6 +98,32 @@ void documentbuilder::emptyrun(const QTextCharFormat &format)
     if (c.block().length() == 1)
         c.setBlockCharFormat(format);
     m_endedparagraph = false;
+}
+
+void documentbuilder::markformat(const QTextCharFormat &format)
+{
+    QTextCursor &c = cursor();
+    if (c.block().length() != 1)
+        return;
+    c.setBlockCharFormat(mark(format));
+    m_markgiven = true;
+}
+
+QTextCharFormat documentbuilder::mark(QTextCharFormat format)
+{
+    // A link or a picture is no look for a paragraph mark.
+    format.clearProperty(QTextFormat::IsAnchor);
+    format.clearProperty(QTextFormat::AnchorHref);
+    format.clearProperty(QTextFormat::AnchorName);
+    format.clearProperty(QTextFormat::ObjectType);
+    return format;
+}
+
+void documentbuilder::firstcontent(QTextCursor &c, const QTextCharFormat &format)
+{
+    if (c.block().length() == 1 && !m_markgiven)
+        c.setBlockCharFormat(mark(format));
+    m_markgiven = false;
 }
 
 QString documentbuilder::addpicture(const QByteArray &bytes)
@@ -136,7 +164,9 @@ bool documentbuilder::picture(const QByteArray &bytes, QSizeF size, const QTextC
         imageformat.setWidth(size.width() > 0 ? size.width() : own.width());
         imageformat.setHeight(size.height() > 0 ? size.height() : own.height());
     }
-    cursor().insertImage(imageformat);
+    QTextCursor &c = cursor();
+    firstcontent(c, format);
+    c.insertImage(imageformat);
     m_endedparagraph = false;
     return true;
 }
@@ -182,7 +212,9 @@ void documentbuilder::endparagraph(const QTextBlockFormat &format)
     QTextCursor &c = cursor();
     c.setBlockFormat(format);
     placeinlist(c);
-    c.insertBlock(withoutlist(format));
+    // The next paragraph's look is its own, not that of this one's last run.
+    c.insertBlock(withoutlist(format), QTextCharFormat());
+    m_markgiven = false;
     m_endedparagraph = true;
 }
 
@@ -204,7 +236,8 @@ void documentbuilder::endcell(const QTextBlockFormat &format)
     m_scratchcursor.setBlockFormat(format);
     placeinlist(m_scratchcursor);
     m_cells.append({m_cellstart, m_scratchcursor.position()});
-    m_scratchcursor.insertBlock();
+    m_scratchcursor.insertBlock(m_scratchcursor.blockFormat(), QTextCharFormat());
+    m_markgiven = false;
     m_cellstart = m_scratchcursor.position();
     m_endedparagraph = false;
 }

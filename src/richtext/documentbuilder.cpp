@@ -82,8 +82,10 @@ void documentbuilder::text(const QString &raw, const QTextCharFormat &format)
     if (text.isEmpty()) {
         // An empty item still gives an empty paragraph its style.
         QTextCursor &c = cursor();
-        if (c.block().length() == 1)
+        if (c.block().length() == 1) {
             c.setBlockCharFormat(format);
+            m_markgiven = true;
+        }
         return;
     }
     QTextCursor &c = cursor();
@@ -95,8 +97,10 @@ void documentbuilder::text(const QString &raw, const QTextCharFormat &format)
 void documentbuilder::emptyrun(const QTextCharFormat &format)
 {
     QTextCursor &c = cursor();
-    if (c.block().length() == 1)
+    if (c.block().length() == 1) {
         c.setBlockCharFormat(format);
+        m_markgiven = true;
+    }
     m_endedparagraph = false;
 }
 
@@ -212,8 +216,8 @@ void documentbuilder::endparagraph(const QTextBlockFormat &format)
     QTextCursor &c = cursor();
     c.setBlockFormat(format);
     placeinlist(c);
-    // The next paragraph's look is its own, not that of this one's last run.
-    c.insertBlock(withoutlist(format), QTextCharFormat());
+    // The next paragraph starts in this one's last look; its own content gives it its own.
+    c.insertBlock(withoutlist(format));
     m_markgiven = false;
     m_endedparagraph = true;
 }
@@ -236,7 +240,7 @@ void documentbuilder::endcell(const QTextBlockFormat &format)
     m_scratchcursor.setBlockFormat(format);
     placeinlist(m_scratchcursor);
     m_cells.append({m_cellstart, m_scratchcursor.position()});
-    m_scratchcursor.insertBlock(m_scratchcursor.blockFormat(), QTextCharFormat());
+    m_scratchcursor.insertBlock();
     m_markgiven = false;
     m_cellstart = m_scratchcursor.position();
     m_endedparagraph = false;

@@ -830,6 +830,11 @@ void RichTextPanel::emptytext()
     cursor.setBlockCharFormat(QTextCharFormat());
     richtext::applybackground(doc, defaultcolour());
     cursor.endEditBlock();
+    // A new text: saving it never writes over the file the old one came from.
+    m_damaged = false;
+    m_openedbytes.clear();
+    setfilename(QString());
+    emit documentfilechanged(untitled, true);
     cursortostart();
 }
 

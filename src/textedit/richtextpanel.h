@@ -69,7 +69,7 @@ public:
     // A new empty document in the default colour; it counts as modified.
     void newdocument();
     // Empties the text as one edit that undo takes back: no text, a plain paragraph, the
-    // default colour. The document's file and style names stay.
+    // default colour. Like a new document it has no file; the style names stay.
     void emptytext();
     // After the document was filled anew: the cursor at its start, typing in the text's own
     // format, and the boxes and buttons showing it. Nothing of the text before carries over.

@@ -328,8 +328,14 @@ private slots:
     {
         RichTextPanel::setdefaultcolour(QColor(Qt::yellow));
         const auto restore = qScopeGuard([] { RichTextPanel::setdefaultcolour(Qt::white); });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("oud.rtf"));
+        QVERIFY(writebytes(path, "{\\rtf1\\ansi Oud\\par}"));
+        m_dialogs.opennames << path;
+        m_panel->actionOpen->trigger();
         QTextDocument *doc = m_panel->editor()->document();
         QTextCursor cursor(doc);
+        cursor.movePosition(QTextCursor::End);
         QTextCharFormat italic;
         italic.setFontItalic(true);
         cursor.insertText(QStringLiteral("Lijst"), italic);
@@ -353,6 +359,11 @@ private slots:
         QVERIFY(m_panel->modified());
         QVERIFY(!m_panel->actionItalic->isChecked());
         QVERIFY(m_panel->actionUndo->isEnabled());
+        // Saving the new text asks for a name instead of writing over the old file.
+        QVERIFY(m_panel->filename().isEmpty());
+        m_panel->actionSave->trigger();
+        QCOMPARE(m_dialogs.proposed.size(), 1);
+        QCOMPARE(readbytes(path), QByteArray("{\\rtf1\\ansi Oud\\par}"));
 
         m_panel->actionUndo->trigger();
         QCOMPARE(doc->toPlainText(), before);
@@ -360,7 +371,7 @@ private slots:
         QVERIFY(doc->begin().blockFormat().alignment() & Qt::AlignHCenter);
         QCOMPARE(doc->rootFrame()->childFrames().size(), 1);
         QCOMPARE(doc->rootFrame()->frameFormat().background().color(), QColor(Qt::green));
-        QVERIFY(charformatat(2).fontItalic());
+        QVERIFY(charformatat(6).fontItalic());
     }
 
     void fontBoxes()

@@ -216,7 +216,7 @@ private:
     int m_numberingrun = 0; // counts paragraphs without old numbering, which end such a list
     QString m_marker;
     QTextCharFormat m_markerformat; // the look the marker was written in
-    bool m_markersymbol = false;     // ... in a font of signs
+    bool m_markersymbol = false; // ... in a font of signs
     borderside m_side = borderside::none;
 };
 
@@ -1116,8 +1116,9 @@ void parser::flushmarker(bool inlist)
         if (m_markersymbol)
             mark.clearProperty(QTextFormat::FontFamilies);
         m_build.markformat(mark);
-    } else
+    } else {
         m_build.text(m_marker, m_markerformat);
+    }
     m_marker.clear();
 }
 

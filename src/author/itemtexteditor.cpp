@@ -1,5 +1,9 @@
 #include "itemtexteditor.h"
 
+#include "richtext/itemtext.h"
+#include "textedit/richtextedit.h"
+#include "widgets/messagedialog.h"
+
 #include <QAction>
 
 ItemTextEditor::ItemTextEditor(QWidget *parent)
@@ -10,6 +14,8 @@ ItemTextEditor::ItemTextEditor(QWidget *parent)
     actionNew->setShortcut(QKeySequence());
     actionOpen->setShortcut(QKeySequence());
     actionSave->setShortcut(QKeySequence());
+    disconnect(actionNew, &QAction::triggered, this, &RichTextPanel::newdocument);
+    connect(actionNew, &QAction::triggered, this, &ItemTextEditor::newtext);
 }
 
 QList<QAction *> ItemTextEditor::smallscreenactions() const
@@ -18,4 +24,19 @@ QList<QAction *> ItemTextEditor::smallscreenactions() const
         actionBorderAll, actionBorderNone, actionColumnLeft, actionColumnRight, actionRowAbove,
         actionRowBelow, actionDeleteRows, actionDeleteColumns, actionMergeCells,
         actionSplitCells, actionStrikeOut, actionOverline };
+}
+
+void ItemTextEditor::newtext()
+{
+    // Without an item there is no text to empty.
+    if (editor()->isReadOnly())
+        return;
+    if (!richtext::isemptytext(*editor()->document())
+        && MessageDialog::show(this, MessageDialog::Confirmation,
+               QStringLiteral("Wil je de hele tekst van dit item wissen?"),
+               MessageDialog::Yes | MessageDialog::No)
+            != MessageDialog::Yes)
+        return;
+    emptytext();
+    editor()->setFocus();
 }

@@ -13,4 +13,8 @@ public:
     // The buttons hidden on a screen exactly 800 pixels wide: cell borders, the row, column and
     // cell commands, strike-out and overline.
     QList<QAction *> smallscreenactions() const;
+
+    // "Nieuw": empties the item's text, after asking when there is text, as one step that
+    // the editor's undo takes back.
+    void newtext();
 };

@@ -80,7 +80,8 @@ void MakePage::toonstarter()
     m_itemtexteditor->setmodified(false);
     // Without an item there is nowhere for typed text to go.
     editor->setReadOnly(!item);
-    m_itemtexteditor->editorCurTextStyleChanged();
+    // Typing starts in this text's own format, never in the one the last item ended with.
+    m_itemtexteditor->cursortostart();
     updatebuttons();
 }
 

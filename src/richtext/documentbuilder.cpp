@@ -85,20 +85,52 @@ void documentbuilder::text(const QString &raw, const QTextCharFormat &format)
     if (text.isEmpty()) {
         // An empty item still gives an empty paragraph its style.
         QTextCursor &c = cursor();
-        if (c.block().length() == 1)
+        if (c.block().length() == 1) {
             c.setBlockCharFormat(format);
+            m_markgiven = true;
+        }
         return;
     }
-    cursor().insertText(text, format);
+    QTextCursor &c = cursor();
+    firstcontent(c, format);
+    c.insertText(text, format);
     m_endedparagraph = false;
 }
 
 void documentbuilder::emptyrun(const QTextCharFormat &format)
 {
     QTextCursor &c = cursor();
-    if (c.block().length() == 1)
+    if (c.block().length() == 1) {
         c.setBlockCharFormat(format);
+        m_markgiven = true;
+    }
     m_endedparagraph = false;
+}
+
+void documentbuilder::markformat(const QTextCharFormat &format)
+{
+    QTextCursor &c = cursor();
+    if (c.block().length() != 1)
+        return;
+    c.setBlockCharFormat(mark(format));
+    m_markgiven = true;
+}
+
+QTextCharFormat documentbuilder::mark(QTextCharFormat format)
+{
+    // A link or a picture is no look for a paragraph mark.
+    format.clearProperty(QTextFormat::IsAnchor);
+    format.clearProperty(QTextFormat::AnchorHref);
+    format.clearProperty(QTextFormat::AnchorName);
+    format.clearProperty(QTextFormat::ObjectType);
+    return format;
+}
+
+void documentbuilder::firstcontent(QTextCursor &c, const QTextCharFormat &format)
+{
+    if (c.block().length() == 1 && !m_markgiven)
+        c.setBlockCharFormat(mark(format));
+    m_markgiven = false;
 }
 
 QString documentbuilder::addpicture(const QByteArray &bytes)
@@ -139,7 +171,9 @@ bool documentbuilder::picture(const QByteArray &bytes, QSizeF size, const QTextC
         imageformat.setWidth(size.width() > 0 ? size.width() : own.width());
         imageformat.setHeight(size.height() > 0 ? size.height() : own.height());
     }
-    cursor().insertImage(imageformat);
+    QTextCursor &c = cursor();
+    firstcontent(c, format);
+    c.insertImage(imageformat);
     m_endedparagraph = false;
     return true;
 }
@@ -185,12 +219,13 @@ void documentbuilder::endparagraph(const QTextBlockFormat &format)
     QTextCursor &c = cursor();
     c.setBlockFormat(format);
     placeinlist(c);
-    // Qt hands the char format at the cursor on to the new paragraph; a checkpoint of this
-    // one stays here.
+    // The next paragraph starts in this one's last look (its own content gives it its own),
+    // but a checkpoint of this one stays here.
     QTextCharFormat next = c.charFormat();
     next.clearProperty(QTextFormat::ObjectType);
     setparagraphcheckpoint(&next, std::nullopt);
     c.insertBlock(withoutlist(format), next);
+    m_markgiven = false;
     m_endedparagraph = true;
 }
 
@@ -213,6 +248,7 @@ void documentbuilder::endcell(const QTextBlockFormat &format)
     placeinlist(m_scratchcursor);
     m_cells.append({m_cellstart, m_scratchcursor.position()});
     m_scratchcursor.insertBlock();
+    m_markgiven = false;
     m_cellstart = m_scratchcursor.position();
     m_endedparagraph = false;
 }

@@ -58,6 +58,10 @@ public:
     void text(const QString &text, const QTextCharFormat &format);
     // An empty run that is all its paragraph holds: the paragraph stays, in `format`.
     void emptyrun(const QTextCharFormat &format);
+    // The look of the paragraph's mark, which its list number shows in, given before any of
+    // its content. Without it (or an empty run) a paragraph takes the look of its first
+    // content, never that of the paragraph before.
+    void markformat(const QTextCharFormat &format);
     // A picture from its file bytes (JPEG, PNG, BMP...); size in pixels, or empty for its own;
     // a side of 0 beside a given one keeps the picture's own length.
     // Returns false when the bytes are no picture Qt can read.
@@ -92,12 +96,17 @@ private:
     void buildtable();
     QString addpicture(const QByteArray &bytes);
     void placeinlist(QTextCursor &cursor);
+    // Before the first content of a paragraph: the mark takes its look unless it has one.
+    void firstcontent(QTextCursor &cursor, const QTextCharFormat &format);
+    static QTextCharFormat mark(QTextCharFormat format);
     void firstlistitem(const QTextTableCell &cell, const QTextBlock &source, const QTextBlock &sourceend);
 
     QTextDocument *m_doc;
     QTextCursor m_cursor;
     bool m_intable = false;
     bool m_endedparagraph = false;
+    // The paragraph still empty has its mark's look from markformat() or an empty run.
+    bool m_markgiven = false;
     int m_picturecount = 0;
     // A table is collected in a scratch document, then laid out when its last row is known,
     // because the column grid comes from all rows' cell edges.

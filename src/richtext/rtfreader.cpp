@@ -111,6 +111,7 @@ struct fontentry
 {
     QString name;
     int codepage = 0;
+    bool symbol = false; // \fcharset2: a font of signs, such as a bullet's
 };
 
 struct styleentry
@@ -190,6 +191,7 @@ private:
     QMap<int, fontentry> m_fonts;
     int m_currentfont = -1;
     int m_currentcharset = -1;
+    bool m_currentsymbol = false;
     QVector<QColor> m_colours;
     int m_red = 0, m_green = 0, m_blue = 0;
     bool m_colourseen = false;
@@ -214,6 +216,8 @@ private:
     parastate m_numbering; // what a \pn group says
     int m_numberingrun = 0; // counts paragraphs without old numbering, which end such a list
     QString m_marker;
+    QTextCharFormat m_markerformat; // the look the marker was written in
+    bool m_markersymbol = false; // ... in a font of signs
     borderside m_side = borderside::none;
 };
 
@@ -562,7 +566,7 @@ void parser::controlword(QByteArrayView word, bool hasparam, int param)
         if (k == rtfkeyword::f)
             m_currentfont = param;
         else if (k == rtfkeyword::fcharset)
-            m_currentcharset = param;
+            m_currentcharset = param, m_currentsymbol = param == 2;
         else if (k == rtfkeyword::cpg && m_currentfont >= 0 && param > 0 && param <= 65535)
             // A code page is kept below -1000, apart from the charsets; no code page is
             // larger than 16 bits, and a larger number would overflow.
@@ -892,6 +896,11 @@ void parser::appendchar(QChar c)
         m_run.append(c);
         break;
     case destination::marker:
+        if (m_marker.isEmpty()) {
+            m_markerformat = charformat();
+            const charstate &ch = top().ch;
+            m_markersymbol = m_fonts.value(ch.font >= 0 ? ch.font : m_deffont).symbol;
+        }
         if (m_marker.size() < 64)
             m_marker.append(c);
         break;
@@ -1099,9 +1108,17 @@ void parser::flushmarker(bool inlist)
 {
     if (m_marker.isEmpty())
         return;
-    // A paragraph that is no list keeps its number or bullet as text.
-    if (!inlist)
-        m_build.text(m_marker, charformat());
+    // A list draws its own number in the look the marker had; a paragraph that is no list
+    // keeps its number or bullet as text.
+    if (inlist) {
+        // A bullet's font of signs is no font for the paragraph's own text.
+        QTextCharFormat mark = m_markerformat;
+        if (m_markersymbol)
+            mark.clearProperty(QTextFormat::FontFamilies);
+        m_build.markformat(mark);
+    } else {
+        m_build.text(m_marker, m_markerformat);
+    }
     m_marker.clear();
 }
 
@@ -1235,10 +1252,12 @@ void parser::finishentry()
             f.name = name;
             f.codepage = m_currentcharset <= -1000 ? -1000 - m_currentcharset
                                                    : codepageofcharset(m_currentcharset);
+            f.symbol = m_currentsymbol;
             m_fonts.insert(m_currentfont, f);
         }
         m_currentfont = -1;
         m_currentcharset = -1;
+        m_currentsymbol = false;
         return;
     }
     if (m_style.number >= 0 && !name.isEmpty() && m_styles.size() < maxentries) {

@@ -423,7 +423,9 @@ void writer::block(const QTextBlock &b, bool intable, bool lastincell)
         // The number or bullet as text, for readers without lists.
         const int nfc = levelnfc(list->format().style());
         const QString marker = nfc == 23 ? bulletof(list->format().style()) : list->itemText(b);
-        m_out.append("{\\listtext\\f0 ");
+        // In the look the number shows in: that of the paragraph's mark.
+        m_out.append("{\\listtext");
+        runformat(b.charFormat());
         text(marker);
         m_out.append("\\tab}");
     }

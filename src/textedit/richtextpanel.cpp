@@ -30,6 +30,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
@@ -812,6 +813,36 @@ void RichTextPanel::newdocument()
     // A new document counts as changed, as starting one is an edit of what was there.
     setmodified(true);
     emit documentfilechanged(untitled, true);
+    cursortostart();
+}
+
+void RichTextPanel::emptytext()
+{
+    QTextDocument *doc = m_editor->document();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    // What is left is one paragraph that still has the first one's looks.
+    if (QTextList *list = cursor.currentList())
+        list->remove(cursor.block());
+    cursor.setBlockFormat(QTextBlockFormat());
+    cursor.setBlockCharFormat(QTextCharFormat());
+    richtext::applybackground(doc, defaultcolour());
+    cursor.endEditBlock();
+    // A new text: saving it never writes over the file the old one came from.
+    m_damaged = false;
+    m_openedbytes.clear();
+    setfilename(QString());
+    emit documentfilechanged(untitled, true);
+    cursortostart();
+}
+
+void RichTextPanel::cursortostart()
+{
+    // The editor's cursor keeps the format it typed with through clear() and through a load
+    // by another cursor: a fresh one takes the format of the text itself.
+    m_editor->setTextCursor(QTextCursor(m_editor->document()));
     editorCurTextStyleChanged();
 }
 
@@ -834,7 +865,7 @@ bool RichTextPanel::opendocument(const QString &path)
     m_modified = true;
     doc->setModified(false);
     emit documentfilechanged(path, false);
-    editorCurTextStyleChanged();
+    cursortostart();
     return true;
 }
 

@@ -68,6 +68,12 @@ public:
     QString filename() const { return m_filename; }
     // A new empty document in the default colour; it counts as modified.
     void newdocument();
+    // Empties the text as one edit that undo takes back: no text, a plain paragraph, the
+    // default colour. Like a new document it has no file; the style names stay.
+    void emptytext();
+    // After the document was filled anew: the cursor at its start, typing in the text's own
+    // format, and the boxes and buttons showing it. Nothing of the text before carries over.
+    void cursortostart();
     // Opens RVF, RTF or text; the author is told when it cannot be read. True when opened.
     bool opendocument(const QString &path);
     // Saves under the document's name when that is an RVF or RTF file, in the format its

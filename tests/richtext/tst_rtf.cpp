@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextList>
 #include <QTextTable>
 
 using namespace richtext;
@@ -77,6 +78,8 @@ private slots:
     void roundtripformats_data();
     void roundtripformats();
     void roundtripparagraphs();
+    void listnumberlook_data();
+    void listnumberlook();
     void roundtrippicture();
     void roundtriptable();
     void roundtripbackground();
@@ -315,6 +318,66 @@ void tst_rtf::roundtripparagraphs()
     QCOMPARE(b.next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QCOMPARE(b.next().text(), QStringLiteral("rechts"));
     QVERIFY(b.next().next().text().isEmpty());
+}
+
+// A list's number shows in the look of its paragraph's mark (the block's character format).
+// It goes through the writer and back as it is, and never comes from the run that ended the
+// paragraph before.
+void tst_rtf::listnumberlook_data()
+{
+    QTest::addColumn<QByteArray>("rtf"); // empty: our writer's of a bold heading and a list
+    QTest::addColumn<bool>("marknumber"); // the number made bold, or italic, in the document
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("plain number after a bold heading") << QByteArray() << false << false << false;
+    QTest::newRow("bold number") << QByteArray() << true << true << false;
+    const QByteArray lists = "{\\*\\listtable{\\list\\listtemplateid1\\listsimple{\\listlevel"
+                             "\\levelnfc0\\levelstartat1{\\leveltext\\'02\\'00.;}{\\levelnumbers"
+                             "\\'01;}}\\listid1}}{\\*\\listoverridetable{\\listoverride\\listid1"
+                             "\\listoverridecount0\\ls1}}";
+    QTest::newRow("foreign: marker in italics")
+        << QByteArray("{\\rtf1" + lists + "{\\b Kop}\\par\\pard\\ls1{\\listtext\\i 1.\\tab}een\\par}")
+        << false << false << true;
+    QTest::newRow("foreign: bullet in a font of signs")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset2 Symbol;}}" + lists
+               + "{\\b Kop}\\par\\pard\\ls1{\\listtext\\pard\\plain\\f1\\i \\'b7\\tab}\\f0 een\\par}")
+        << false << false << true;
+    QTest::newRow("foreign: no marker, the first run's look")
+        << QByteArray("{\\rtf1" + lists + "{\\b Kop}\\par\\pard\\ls1 {\\i een}\\par}")
+        << false << false << true;
+}
+
+void tst_rtf::listnumberlook()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(bool, marknumber);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QTextDocument doc;
+    if (rtf.isEmpty()) {
+        QTextCursor c(&doc);
+        QTextCharFormat heading = styled(0);
+        heading.setFontWeight(QFont::Bold);
+        c.insertText(QStringLiteral("Kop"), heading);
+        QTextCharFormat mark = styled(0);
+        if (marknumber)
+            mark.setFontWeight(QFont::Bold);
+        c.insertBlock(QTextBlockFormat(), mark);
+        QTextListFormat numbers;
+        numbers.setStyle(QTextListFormat::ListDecimal);
+        c.createList(numbers);
+        c.insertText(QStringLiteral("een"), styled(0));
+        rtf = rtfwriter::write(doc);
+    }
+    QTextDocument back;
+    QVERIFY(rtfreader::read(rtf, &back));
+    const QTextBlock listed = back.findBlockByNumber(1);
+    QVERIFY(listed.textList());
+    QCOMPARE(listed.text(), QStringLiteral("een"));
+    QCOMPARE(listed.charFormat().fontWeight() >= QFont::Bold, bold);
+    QCOMPARE(listed.charFormat().fontItalic(), italic);
+    QVERIFY(!listed.charFormat().fontFamilies().toStringList().contains(QStringLiteral("Symbol")));
+    QVERIFY(back.begin().begin().fragment().charFormat().fontWeight() >= QFont::Bold);
 }
 
 void tst_rtf::roundtrippicture()

@@ -10,7 +10,10 @@
 #include "author/makepage.h"
 #include "widgets/treestate.h"
 #include "run/tstarterform.h"
+#include "textedit/editordialogs.h"
 #include "textedit/richtextedit.h"
+#include "richtext/itemtext.h"
+#include "widgets/inputbox.h"
 #include "textedit/trichviewform.h"
 #include "widgets/mainmenu.h"
 #include "widgets/messagedialog.h"
@@ -27,8 +30,21 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTextList>
 #include <QToolBar>
 #include <QTreeWidget>
+
+// Answers the editor's colour questions from a list while it lives.
+struct colouranswers : EditorDialogs
+{
+    QList<QColor> answers;
+    colouranswers() { EditorDialogs::settest(this); }
+    ~colouranswers() override { EditorDialogs::settest(nullptr); }
+    QColor colour(QWidget *, const QColor &, const QString &) override
+    {
+        return answers.isEmpty() ? QColor() : answers.takeFirst();
+    }
+};
 
 // The item text editor of the authoring page in the real main window: typing and styling, the
 // write-back when another item is selected, the empty-text rule and untouched blocks.
@@ -512,6 +528,215 @@ private slots:
         QCOMPARE(QDir::currentPath(), QDir(m_env.dir->path()).canonicalPath());
     }
 
+    // What the author types in one item stays there: in the next item, however it is reached,
+    // typing starts plain, the buttons and font boxes show that, and Ctrl+I still turns
+    // italic on. The next item's own text shows in its own format.
+    void formatsStayWithTheirItem_data()
+    {
+        QTest::addColumn<QString>("typing");
+        QTest::addColumn<QString>("move");
+        const QStringList typings { "Ctrl+I", "Ctrl+B", "Ctrl+U", "Vet button", "colour button",
+            "Ctrl+U and colour button" };
+        const QStringList moves { "click", "click on a text", "down key", "Insert key",
+            "sub item button", "undo" };
+        for (const QString &typing : typings) {
+            for (const QString &move : moves)
+                QTest::newRow(qPrintable(typing + QStringLiteral(" / ") + move)) << typing << move;
+        }
+    }
+    void formatsStayWithTheirItem()
+    {
+        QFETCH(QString, typing);
+        QFETCH(QString, move);
+        startwith("A,B,C", [](tstartplanning &g) {
+            setitemtext(g.root->children.at(2),
+                "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Gewoon\\par}");
+        });
+        QTreeWidget *tree = m_form->authoringtree();
+        ItemTextEditor *text = texteditor();
+        RichTextEdit *editor = text->editor();
+        colouranswers colours;
+        if (move == u"undo") {
+            // A tree step to take back: B above A.
+            select("B");
+            clickbutton("SpeedButton2");
+            QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("B"));
+        }
+        select("A");
+        const QString family = text->cmbFont()->currentText();
+        const QString size = text->cmbFontSize()->currentText();
+        editor->setFocus();
+        if (typing.contains(u"Ctrl+I"))
+            QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+        if (typing.contains(u"Ctrl+B"))
+            QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+        if (typing.contains(u"Ctrl+U"))
+            QTest::keyClick(editor, Qt::Key_U, Qt::ControlModifier);
+        if (typing.contains(u"Vet"))
+            clickaction(text->actionBold);
+        if (typing.contains(u"colour")) {
+            colours.answers.append(QColor(Qt::blue));
+            clickaction(text->actionTextColour);
+        }
+        QTest::keyClicks(editor, "Opmaak");
+        const QTextCharFormat typed = charformatat(3);
+        QVERIFY(typed.fontItalic() || typed.fontWeight() >= QFont::Bold || typed.fontUnderline()
+            || typed.foreground().color() == QColor(Qt::blue));
+
+        QString next = QStringLiteral("B");
+        if (move == u"click") {
+            select("B");
+        } else if (move == u"click on a text") {
+            select("C");
+            next = QStringLiteral("C");
+        } else if (move == u"down key") {
+            tree->setFocus();
+            QTest::keyClick(tree, Qt::Key_Down);
+        } else if (move == u"Insert key") {
+            InputBox::setNextAnswer(true, QStringLiteral("D"));
+            tree->setFocus();
+            QTest::keyClick(tree, Qt::Key_Insert);
+            next = QStringLiteral("D");
+        } else if (move == u"sub item button") {
+            InputBox::setNextAnswer(true, QStringLiteral("D"));
+            clickbutton("BitBtn4");
+            next = QStringLiteral("D");
+        } else if (move == u"undo") {
+            tree->setFocus();
+            QTest::keyClick(tree, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(tree->topLevelItem(0)->text(0), QStringLiteral("A"));
+        }
+        QTRY_COMPARE(tree->currentItem()->text(0), next);
+        QVERIFY(tree->currentItem()->isSelected());
+        QCOMPARE(editor->toPlainText(), next == u"C" ? QStringLiteral("Gewoon") : QString());
+        for (QAction *style : { text->actionBold, text->actionItalic, text->actionUnderline })
+            QVERIFY2(!style->isChecked(), qPrintable(style->objectName()));
+        QCOMPARE(text->cmbFont()->currentText(), family);
+        QCOMPARE(text->cmbFontSize()->currentText(), size);
+
+        editor->setFocus();
+        QTest::keyClicks(editor, "x");
+        QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+        QVERIFY(text->actionItalic->isChecked());
+        QTest::keyClicks(editor, "y");
+        const auto plain = [](const QTextCharFormat &f) {
+            return !f.fontItalic() && f.fontWeight() < QFont::Bold && !f.fontUnderline()
+                && (f.foreground().style() == Qt::NoBrush || f.foreground().color() == Qt::black);
+        };
+        QVERIFY(plain(charformatat(1)));
+        QVERIFY(charformatat(2).fontItalic());
+        if (next == u"C")
+            QCOMPARE(charformatat(1), charformatat(3));
+
+        // Both texts went back into their items as they were typed.
+        select(next == u"C" ? "B" : "C");
+        QTextDocument stored;
+        QVERIFY(item(next)->itemtext);
+        QVERIFY(richtext::loadblock(item(next)->itemtext->bytes(), true, &stored));
+        QVERIFY(stored.toPlainText().startsWith(QStringLiteral("xy")));
+        QTextCursor at(&stored);
+        at.setPosition(1);
+        QVERIFY(plain(at.charFormat()));
+        at.setPosition(2);
+        QVERIFY(at.charFormat().fontItalic());
+        select("A");
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Opmaak"));
+        const QTextCharFormat back = charformatat(3);
+        QCOMPARE(back.fontItalic(), typed.fontItalic());
+        QCOMPARE(back.fontWeight() >= QFont::Bold, typed.fontWeight() >= QFont::Bold);
+        QCOMPARE(back.fontUnderline(), typed.fontUnderline());
+        QCOMPARE(back.foreground().color(), typed.foreground().color());
+    }
+
+    // A list's number shows in the look of its own paragraph, also once the text went back
+    // into the item and is shown again: a bold heading before it leaves it alone.
+    void listNumberKeepsItsLook_data()
+    {
+        QTest::addColumn<bool>("boldoffbeforeenter");
+        QTest::addColumn<bool>("boldnumber");
+        QTest::newRow("bold off before the new paragraph") << true << false;
+        QTest::newRow("bold off in the new paragraph") << false << true;
+    }
+    void listNumberKeepsItsLook()
+    {
+        QFETCH(bool, boldoffbeforeenter);
+        QFETCH(bool, boldnumber);
+        startwith("A,B");
+        select("A");
+        ItemTextEditor *text = texteditor();
+        RichTextEdit *editor = text->editor();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClicks(editor, "Kop");
+        if (boldoffbeforeenter)
+            QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        if (!boldoffbeforeenter)
+            QTest::keyClick(editor, Qt::Key_B, Qt::ControlModifier);
+        clickaction(text->actionNumbering);
+        QTest::keyClicks(editor, "een");
+        const auto number = [editor] {
+            const QTextBlock listed = editor->document()->findBlockByNumber(1);
+            return listed.textList() && listed.charFormat().fontWeight() >= QFont::Bold;
+        };
+        QCOMPARE(number(), boldnumber);
+        QVERIFY(charformatat(5).fontWeight() < QFont::Bold);
+
+        select("B");
+        select("A");
+        QVERIFY(editor->document()->findBlockByNumber(1).textList());
+        QCOMPARE(number(), boldnumber);
+        QVERIFY(charformatat(5).fontWeight() < QFont::Bold);
+        QVERIFY(charformatat(2).fontWeight() >= QFont::Bold);
+    }
+
+    // "Nieuw" empties a text only when the author says so, and Ctrl+Z brings it back.
+    void newTextAsksFirstAndIsUndone()
+    {
+        startwith("A,B", [](tstartplanning &g) {
+            setitemtext(g.root->children.first(),
+                "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 {\\b Vet} en gewoon\\par}");
+        });
+        select("A");
+        ItemTextEditor *text = texteditor();
+        RichTextEdit *editor = text->editor();
+        const QString question = QStringLiteral("Wil je de hele tekst van dit item wissen?");
+        MessageDialog::clearshown();
+
+        MessageDialog::setNextAnswer(MessageDialog::No);
+        clickaction(text->actionNew);
+        QCOMPARE(MessageDialog::shown().size(), 1);
+        QCOMPARE(MessageDialog::shown().last().text, question);
+        QCOMPARE(MessageDialog::shown().last().type, MessageDialog::Confirmation);
+        QCOMPARE(MessageDialog::shown().last().buttons, MessageDialog::Yes | MessageDialog::No);
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Vet en gewoon"));
+        QVERIFY(!text->modified());
+
+        MessageDialog::setNextAnswer(MessageDialog::Yes);
+        clickaction(text->actionNew);
+        QCOMPARE(MessageDialog::shown().size(), 2);
+        QVERIFY(editor->toPlainText().isEmpty());
+        QVERIFY(text->modified());
+        QTest::keyClicks(editor, "x");
+        QVERIFY(charformatat(1).fontWeight() < QFont::Bold);
+
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Vet en gewoon"));
+        QVERIFY(charformatat(2).fontWeight() >= QFont::Bold);
+        select("B");
+        QVERIFY(item("A")->hasitemtext);
+        QTextDocument stored;
+        QVERIFY(richtext::loadblock(item("A")->itemtext->bytes(), true, &stored));
+        QCOMPARE(stored.toPlainText(), QStringLiteral("Vet en gewoon"));
+
+        // An empty text is started anew without a question.
+        clickaction(text->actionNew);
+        QCOMPARE(MessageDialog::shown().size(), 2);
+        QVERIFY(editor->toPlainText().isEmpty());
+    }
+
 private:
     void startwith(const QString &shape, const std::function<void(tstartplanning &)> &adjust = {})
     {
@@ -555,6 +780,22 @@ private:
         QContextMenuEvent click(QContextMenuEvent::Mouse, where, text->viewport()->mapToGlobal(where));
         QApplication::sendEvent(text->viewport(), &click);
         return entries;
+    }
+
+    // Clicks the button of `action` on the text's toolbars, as the author does.
+    void clickaction(QAction *action) const
+    {
+        QWidget *button = nullptr;
+        for (int i = 0; i < 3 && !button; ++i)
+            button = texteditor()->toolbar(i)->widgetForAction(action);
+        QVERIFY2(button && button->isVisible(), qPrintable(action->objectName()));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void clickbutton(const char *name) const
+    {
+        auto *button = m_form->makepage()->findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
     }
     QTextCharFormat charformatat(int position) const
     {

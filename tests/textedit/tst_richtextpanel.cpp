@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QScopeGuard>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -293,6 +294,86 @@ private slots:
 
     // The font boxes: a name not in the list beeps and changes nothing; a size that is no
     // number changes nothing; the editor gets the focus back when asked to.
+    // A new or opened document starts typing in its own format: what was typed in the text
+    // before, and the buttons that showed it, do not carry over.
+    void newAndOpenedTextsStartInTheirOwnFormat()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("gewoon.rtf"));
+        QVERIFY(writebytes(path, "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Gewoon\\par}"));
+        RichTextEdit *editor = m_panel->editor();
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClicks(editor, "schuin");
+        m_panel->actionNew->trigger();
+        QVERIFY(!m_panel->actionItalic->isChecked());
+        QTest::keyClicks(editor, "a");
+        QVERIFY(!charformatat(1).fontItalic());
+
+        QTest::keyClick(editor, Qt::Key_U, Qt::ControlModifier);
+        QTest::keyClicks(editor, "onder");
+        m_dialogs.opennames << path;
+        m_panel->actionOpen->trigger();
+        QCOMPARE(editor->toPlainText(), QStringLiteral("Gewoon"));
+        QCOMPARE(editor->textCursor().position(), 0);
+        QVERIFY(!m_panel->actionUnderline->isChecked());
+        QTest::keyClicks(editor, "b");
+        QVERIFY(!charformatat(1).fontUnderline());
+        QCOMPARE(charformatat(1), charformatat(2));
+    }
+
+    // Emptying the text takes tables, lists, alignment and colour with it, as one step that
+    // a single undo takes back whole.
+    void emptyTextIsOneUndoableStep()
+    {
+        RichTextPanel::setdefaultcolour(QColor(Qt::yellow));
+        const auto restore = qScopeGuard([] { RichTextPanel::setdefaultcolour(Qt::white); });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("oud.rtf"));
+        QVERIFY(writebytes(path, "{\\rtf1\\ansi Oud\\par}"));
+        m_dialogs.opennames << path;
+        m_panel->actionOpen->trigger();
+        QTextDocument *doc = m_panel->editor()->document();
+        QTextCursor cursor(doc);
+        cursor.movePosition(QTextCursor::End);
+        QTextCharFormat italic;
+        italic.setFontItalic(true);
+        cursor.insertText(QStringLiteral("Lijst"), italic);
+        richtext::togglelist(cursor, richtext::listkind::numbering);
+        QTextBlockFormat centred;
+        centred.setAlignment(Qt::AlignHCenter);
+        cursor.mergeBlockFormat(centred);
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertBlock();
+        QVERIFY(richtext::inserttable(cursor, 2, 2));
+        richtext::applybackground(doc, QColor(Qt::green));
+        const QString before = doc->toPlainText();
+        m_panel->setmodified(false);
+
+        m_panel->emptytext();
+        QVERIFY(richtext::isemptytext(*doc));
+        QVERIFY(doc->rootFrame()->childFrames().isEmpty());
+        QVERIFY(!doc->begin().textList());
+        QVERIFY(!(doc->begin().blockFormat().alignment() & Qt::AlignHCenter));
+        QCOMPARE(doc->rootFrame()->frameFormat().background().color(), QColor(Qt::yellow));
+        QVERIFY(m_panel->modified());
+        QVERIFY(!m_panel->actionItalic->isChecked());
+        QVERIFY(m_panel->actionUndo->isEnabled());
+        // Saving the new text asks for a name instead of writing over the old file.
+        QVERIFY(m_panel->filename().isEmpty());
+        m_panel->actionSave->trigger();
+        QCOMPARE(m_dialogs.proposed.size(), 1);
+        QCOMPARE(readbytes(path), QByteArray("{\\rtf1\\ansi Oud\\par}"));
+
+        m_panel->actionUndo->trigger();
+        QCOMPARE(doc->toPlainText(), before);
+        QVERIFY(doc->begin().textList());
+        QVERIFY(doc->begin().blockFormat().alignment() & Qt::AlignHCenter);
+        QCOMPARE(doc->rootFrame()->childFrames().size(), 1);
+        QCOMPARE(doc->rootFrame()->frameFormat().background().color(), QColor(Qt::green));
+        QVERIFY(charformatat(6).fontItalic());
+    }
+
     void fontBoxes()
     {
         m_panel->setfocusafterfontname(true);
@@ -310,6 +391,13 @@ private slots:
     }
 
 private:
+    QTextCharFormat charformatat(int position) const
+    {
+        QTextCursor cursor(m_panel->editor()->document());
+        cursor.setPosition(position);
+        return cursor.charFormat();
+    }
+
     FakeDialogs m_dialogs;
     std::unique_ptr<RichTextPanel> m_panel;
 };

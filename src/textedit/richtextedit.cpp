@@ -76,6 +76,17 @@ void RichTextEdit::mouseMoveEvent(QMouseEvent *event)
 void RichTextEdit::keyPressEvent(QKeyEvent *event)
 {
     QTextEdit::keyPressEvent(event);
+    // A new paragraph takes the look of the text before it, not its checkpoint or link: a
+    // checkpoint is one place, and a copy would be written as a second one.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !isReadOnly()) {
+        QTextCursor cursor = textCursor();
+        const QTextCharFormat clean = richtext::typingformat(cursor);
+        if (!cursor.hasSelection() && clean != cursor.charFormat()) {
+            if (cursor.block().length() == 1)
+                cursor.setBlockCharFormat(clean);
+            setCurrentCharFormat(clean);
+        }
+    }
     if (event->key() == Qt::Key_Control)
         updatecursor(event->modifiers(), viewport()->mapFromGlobal(QCursor::pos()));
 }

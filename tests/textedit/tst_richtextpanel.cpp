@@ -1,4 +1,7 @@
 #include "richtext/itemtext.h"
+#include "richtext/rvfwriter.h"
+#include "richtext/rvfreader.h"
+#include "richtext/checkpointformat.h"
 #include "richtext/textcommands.h"
 #include "tempguide.h"
 #include "textedit/editordialogs.h"
@@ -268,6 +271,54 @@ private slots:
         QCOMPARE(m_panel->editor()->toPlainText(), QStringLiteral("lees dit"));
         QCOMPARE(richtext::linkat(*m_panel->editor()->document(), 6),
             QStringLiteral("https://example.org/b"));
+    }
+
+    // Return after a checkpoint or a link starts a paragraph without them: typed on, the text
+    // is written with the one checkpoint and the one link it had.
+    void newParagraphLeavesCheckpointAndLinkBehind_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("checkpoint") << false;
+        QTest::newRow("link") << true;
+    }
+    void newParagraphLeavesCheckpointAndLinkBehind()
+    {
+        QFETCH(bool, link);
+        QTextDocument source;
+        QTextCharFormat marked;
+        if (link) {
+            marked.setAnchor(true);
+            marked.setAnchorHref(QStringLiteral("say=\"hi\""));
+        } else {
+            richtext::setcheckpoint(&marked, { QStringLiteral("stap1"), QString(), 0 });
+        }
+        QTextCursor(&source).insertText(QStringLiteral("begin"), marked);
+        QStringList warnings;
+        const QByteArray bytes = richtext::rvfwriter::write(source, &warnings);
+        QVERIFY(richtext::rvfreader::read(bytes, m_panel->editor()->document()));
+
+        RichTextEdit *editor = m_panel->editor();
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTest::keyClicks(editor, QStringLiteral("verder"));
+        QCOMPARE(editor->toPlainText(), QStringLiteral("begin\nverder"));
+
+        QTextDocument back;
+        QVERIFY(richtext::rvfreader::read(
+            richtext::rvfwriter::write(*editor->document(), &warnings), &back));
+        int marks = 0;
+        for (QTextBlock block = back.begin(); block.isValid(); block = block.next()) {
+            if (richtext::paragraphcheckpointof(block.charFormat()))
+                ++marks;
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat f = it.fragment().charFormat();
+                if (link ? f.isAnchor() && !f.anchorHref().isEmpty()
+                         : richtext::checkpointof(f).has_value())
+                    ++marks;
+            }
+        }
+        QCOMPARE(marks, 1);
     }
 
     // Pasted RTF arrives with its look; a pasted address becomes a link.

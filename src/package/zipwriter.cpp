@@ -3,8 +3,12 @@
 #include "model/filecollection.h"
 #include "model/plainfile.h"
 #include "platform/savefile.h"
+#include "zipdeflate.h"
 #include "zipfilesource.h"
+#include "zipmembercheck.h"
 #include "zipmembersource.h"
+#include "zippacker.h"
+#include "zipproof.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,18 +18,20 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <future>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
 {
 
-// The best compression: documents are a part of a guide's bytes, so this costs little time and
-// keeps the archive below the zip tool's, which also squeezes a little out of pictures.
-constexpr zip_uint32_t deflatelevel = 9;
+// For a file too large to deflate whole in memory, which libzip deflates with zlib as it
+// writes: the zip tool's level.
+constexpr zip_uint32_t streamlevel = 6;
 
 QString ziperror(zip_t *archive)
 {
@@ -73,59 +79,6 @@ QString unsafemember(zip_t *archive, zip_uint64_t index)
     return {};
 }
 
-// Reads an old member whole, which makes libzip compare its checksum; why it failed, or
-// empty. A member libzip cannot unpack (another method, encrypted) is copied unread.
-QString damage(zip_t *archive, zip_uint64_t index)
-{
-    zip_file_t *file = zip_fopen_index(archive, index, ZIP_FL_UNCHANGED);
-    if (!file) {
-        const int code = zip_error_code_zip(zip_get_error(archive));
-        if (code == ZIP_ER_COMPNOTSUPP || code == ZIP_ER_ENCRNOTSUPP || code == ZIP_ER_NOPASSWD)
-            return {};
-        return ziperror(archive);
-    }
-    std::vector<char> buffer(1 << 16);
-    zip_int64_t n;
-    while ((n = zip_fread(file, buffer.data(), buffer.size())) > 0) { }
-    const QString why
-        = n < 0 ? QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(file))) : QString();
-    zip_fclose(file);
-    return why;
-}
-
-// A damaged member: its name as shown and why; empty when every member read was whole.
-struct damagedmember {
-    QString name;
-    QString why;
-};
-
-// The first damaged member among `indexes` of the archive file `path`, read in that order
-// through an archive handle of its own, so it can run on a thread beside the writing.
-damagedmember firstdamage(const QByteArray &path, const QList<zip_uint64_t> &indexes)
-{
-    int code = 0;
-    zip_t *archive = zip_open(path.constData(), ZIP_RDONLY, &code);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const damagedmember failed { QStringLiteral("het archief"),
-            QString::fromLocal8Bit(zip_error_strerror(&error)) };
-        zip_error_fini(&error);
-        return failed;
-    }
-    for (zip_uint64_t i : indexes) {
-        const QString why = damage(archive, i);
-        if (why.isEmpty())
-            continue;
-        const damagedmember found { shownname(QString::fromUtf8(zip_get_name(archive, i, 0))),
-            why };
-        zip_discard(archive);
-        return found;
-    }
-    zip_discard(archive);
-    return {};
-}
-
 QString damagedtext(const QString &archivepath, const damagedmember &member)
 {
     return QStringLiteral("Het zipbestand %1 is beschadigd: %2 klopt niet (%3). "
@@ -166,7 +119,8 @@ bool isstoredkind(const QString &name)
     return compressed.contains(QFileInfo(name).suffix().toLower());
 }
 
-zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &members, zipmode mode)
+zipwriteresult writezip(
+    const QString &archivepath, const QList<zipmember> &members, zipmode mode, int threads)
 {
     zipwriteresult result;
     for (const zipmember &m : members) {
@@ -188,6 +142,13 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
         result.error = cannotwrite(archivepath, reason);
         return result;
     }
+    // The old archive as it was opened: proven whole before, its members need no reading back.
+    archiveidentity oldidentity;
+    const bool identified
+        = source.olddescriptor() >= 0 && identifyarchive(source.olddescriptor(), &oldidentity);
+    const bool proven = identified && isproven(archivepath, oldidentity);
+    // Makes the new members ready on every core; it outlives the sources that take from it.
+    zippacker packer;
     // Sources that libzip reads while it writes; they live until the archive is closed.
     std::vector<std::unique_ptr<zipmembersource>> files;
     zip_error_t error;
@@ -227,7 +188,15 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
     }
 
     QHash<QString, QString> written; // member name -> the file it holds
+    // The members to write, by their index in the archive, which is the order libzip writes.
+    struct newmember {
+        zip_uint64_t index;
+        packjob job;
+        zipmembersource *source;
+    };
+    std::vector<newmember> jobs;
     bool changed = !result.dropped.isEmpty();
+    std::vector<char> head(trialsize);
     for (const zipmember &m : members) {
         const QString path = QDir::cleanPath(m.path);
         const auto same = written.constFind(m.name);
@@ -239,7 +208,7 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
                 QStringLiteral("%1 en %2 hebben in het archief dezelfde naam %3")
                     .arg(QDir::toNativeSeparators(*same), QDir::toNativeSeparators(path), m.name));
         }
-        // Checked now for a clear message; checked again when libzip reads it.
+        // Checked now for a clear message; checked again when it is read.
         plainfile plain;
         QString why;
         if (!plain.open(m.path, &why))
@@ -254,10 +223,18 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
         const zip_int64_t existing = zip_name_locate(archive, name.constData(), 0);
         if (existing >= 0 && uptodate(archive, existing, plain))
             continue;
+        // Stored or deflated is settled now, from the name and the first bytes, as libzip
+        // needs to know before it writes.
+        ssize_t n;
+        do {
+            n = pread(plain.descriptor(), head.data(), head.size(), 0);
+        } while (n < 0 && errno == EINTR);
+        const bool store = storesmember(m.name, head.data(), size_t(std::max<ssize_t>(n, 0)));
+        const qint64 size = plain.size();
         plain.close();
         changed = true;
-        files.push_back(
-            std::make_unique<zipmembersource>(m.path, m.outside ? QByteArray() : insidefolder));
+        const QByteArray folder = m.outside ? QByteArray() : insidefolder;
+        files.push_back(std::make_unique<zipmembersource>(m.path, folder));
         zip_error_init(&error);
         zip_source_t *data = files.back()->create(&error);
         zip_error_fini(&error);
@@ -270,20 +247,26 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
             return fail(ziperror(archive));
         }
         kept.remove(zip_uint64_t(index));
-        const bool store = isstoredkind(m.name);
+        jobs.push_back(
+            { zip_uint64_t(index), packjob { m.path, folder, store, size }, files.back().get() });
         if (zip_set_file_compression(archive, zip_uint64_t(index),
-                store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : deflatelevel)
+                store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : streamlevel)
             != 0)
             return fail(ziperror(archive));
     }
 
     // Members that stay are copied as they are, checksum and all: a damaged one would be passed
-    // on unnoticed, so each is read back first. That costs as much as unpacking them, so it
-    // runs beside the writing, which is thrown away when a member turns out damaged.
-    QList<zip_uint64_t> stay = kept.values();
-    std::sort(stay.begin(), stay.end());
+    // on unnoticed, so each is read back first, unless the archive is one this program wrote
+    // or read back whole and is unchanged since. The reading runs beside the writing, which is
+    // thrown away when a member turns out damaged.
+    QList<zip_uint64_t> stay;
+    if (!proven) {
+        stay = kept.values();
+        std::sort(stay.begin(), stay.end());
+    }
     const QByteArray oldpath = QFile::encodeName(archivepath);
     const auto refuse = [&](const damagedmember &member) {
+        forgetproof(archivepath);
         zipwriteresult damaged;
         damaged.damaged = true;
         damaged.error = damagedtext(archivepath, member);
@@ -291,15 +274,27 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
     };
     if (!changed) {
         zip_discard(archive);
-        const damagedmember member = firstdamage(oldpath, stay);
+        const damagedmember member = stay.isEmpty() ? damagedmember() : firstdamage(oldpath, stay);
         if (!member.why.isEmpty())
             return refuse(member);
+        if (identified)
+            rememberwhole(archivepath, oldidentity);
         result.count = int(written.size());
         return result;
     }
     std::future<damagedmember> check;
     if (!stay.isEmpty())
         check = std::async(std::launch::async, firstdamage, oldpath, stay);
+    // Each source takes its member from the packer, in the order libzip writes them.
+    std::sort(jobs.begin(), jobs.end(),
+        [](const newmember &a, const newmember &b) { return a.index < b.index; });
+    QList<packjob> order;
+    order.reserve(qsizetype(jobs.size()));
+    for (newmember &m : jobs) {
+        m.source->setpacker(&packer, order.size());
+        order.append(std::move(m.job));
+    }
+    packer.start(std::move(order), threads > 0 ? threads : corecount());
     damagedmember found;
     // Written into a temporary file beside the archive that takes its place only when every
     // member is in it.
@@ -334,6 +329,13 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
         result.error = saveerror;
         return result;
     }
+    // What was written is whole, unless the old archive changed while its members were copied.
+    archiveidentity after;
+    if (!identified
+        || (identifyarchive(source.olddescriptor(), &after) && sameidentity(after, oldidentity)))
+        rememberwhole(archivepath);
+    else
+        forgetproof(archivepath);
     result.count = int(written.size());
     return result;
 }

@@ -10,9 +10,9 @@ struct libdeflate_compressor;
 // How much of a file's start the trial deflate looks at to judge whether deflating is worth it.
 constexpr std::size_t trialsize = 4096;
 
-// Whether a member is stored rather than deflated: its name is of a compressed kind, or a quick
-// deflate of its first bytes `head` (up to trialsize of them) saves under a few percent, as it
-// does for pictures, sound and video whatever they are called.
+// Whether a member is stored rather than deflated: its name or its first bytes `head` (up to
+// trialsize of them) say it is of a compressed kind (pictures, sound, video, archives), or a
+// quick deflate of those bytes saves under a few percent.
 bool storesmember(const QString &name, const char *head, std::size_t length);
 
 // Raw deflate (the zip method 8) of whole buffers, one per thread: libdeflate is about twice as

@@ -39,10 +39,15 @@ bool same(const timespec &a, const timespec &b)
 
 } // namespace
 
-bool sameidentity(const archiveidentity &a, const archiveidentity &b)
+bool samecontent(const archiveidentity &a, const archiveidentity &b)
 {
     return a.device == b.device && a.inode == b.inode && a.size == b.size
-        && same(a.modified, b.modified) && same(a.changed, b.changed) && a.tailcrc == b.tailcrc;
+        && same(a.modified, b.modified) && a.tailcrc == b.tailcrc;
+}
+
+bool sameidentity(const archiveidentity &a, const archiveidentity &b)
+{
+    return samecontent(a, b) && same(a.changed, b.changed);
 }
 
 bool identifyarchive(int fd, archiveidentity *identity)

@@ -19,6 +19,9 @@ struct archiveidentity {
 };
 
 bool sameidentity(const archiveidentity &a, const archiveidentity &b);
+// Whether the bytes are the same as far as the identity tells, the change time aside: it
+// changes too when the file is renamed or removed.
+bool samecontent(const archiveidentity &a, const archiveidentity &b);
 
 // The identity of the open archive file `fd`; false when it cannot be read.
 bool identifyarchive(int fd, archiveidentity *identity);

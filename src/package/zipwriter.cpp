@@ -329,10 +329,11 @@ zipwriteresult writezip(
         result.error = saveerror;
         return result;
     }
-    // What was written is whole, unless the old archive changed while its members were copied.
+    // What was written is whole, unless the old archive changed while its members were copied
+    // (its change time changed anyway when the new archive took its place).
     archiveidentity after;
     if (!identified
-        || (identifyarchive(source.olddescriptor(), &after) && sameidentity(after, oldidentity)))
+        || (identifyarchive(source.olddescriptor(), &after) && samecontent(after, oldidentity)))
         rememberwhole(archivepath);
     else
         forgetproof(archivepath);

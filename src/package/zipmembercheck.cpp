@@ -111,22 +111,22 @@ private:
 
 } // namespace
 
-damagedmember firstdamage(const QByteArray &path, const QList<zip_uint64_t> &indexes)
+QList<damagedmember> damagedmembers(
+    const QByteArray &path, const QList<zip_uint64_t> &indexes, const std::atomic<bool> &stop)
 {
     int code = 0;
     zip_t *archive = zip_open(path.constData(), ZIP_RDONLY, &code);
     if (!archive)
-        return { QStringLiteral("het archief"), errortext(code) };
+        return { { wholearchive, QStringLiteral("het archief"), errortext(code) } };
     checker check(archive);
+    QList<damagedmember> found;
     for (zip_uint64_t i : indexes) {
+        if (stop)
+            break;
         const QString why = check.damage(i);
-        if (why.isEmpty())
-            continue;
-        const damagedmember found { shownname(QString::fromUtf8(zip_get_name(archive, i, 0))),
-            why };
-        zip_discard(archive);
-        return found;
+        if (!why.isEmpty())
+            found.append({ i, shownname(QString::fromUtf8(zip_get_name(archive, i, 0))), why });
     }
     zip_discard(archive);
-    return {};
+    return found;
 }

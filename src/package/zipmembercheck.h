@@ -6,14 +6,20 @@
 
 #include <zip.h>
 
-// A damaged member: its name as shown and why; empty when every member read was whole.
+#include <atomic>
+
+// A damaged member: its index, its name as shown and why.
 struct damagedmember {
+    // For an archive that cannot be read at all: wholearchive.
+    zip_uint64_t index = 0;
     QString name;
     QString why;
 };
+constexpr zip_uint64_t wholearchive = ~zip_uint64_t(0);
 
-// The first damaged member among `indexes` of the archive file `path`, each read whole and its
+// The damaged members among `indexes` of the archive file `path`, each read whole and its
 // checksum compared, in that order, through an archive handle of its own so it can run on a
 // thread beside the writing. A member libzip cannot unpack (another method, encrypted) passes
-// unread.
-damagedmember firstdamage(const QByteArray &path, const QList<zip_uint64_t> &indexes);
+// unread. It stops early, with what it found, when `stop` is set.
+QList<damagedmember> damagedmembers(
+    const QByteArray &path, const QList<zip_uint64_t> &indexes, const std::atomic<bool> &stop);

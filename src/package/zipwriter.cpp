@@ -11,6 +11,7 @@
 #include "zipproof.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -18,6 +19,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <future>
@@ -187,6 +189,33 @@ zipwriteresult writezip(
         result.dropped.append(why);
     }
 
+    // Members that stay are copied as they are, checksum and all: a damaged one would be passed
+    // on unnoticed, so each is read back first, unless the archive is one this program wrote
+    // or read back whole and is unchanged since. The reading starts now and runs beside the
+    // rest; a damaged member that is then replaced does not count. The writing is thrown away
+    // when a member that stays turns out damaged.
+    std::atomic<bool> stopcheck { false };
+    std::future<QList<damagedmember>> check;
+    if (!proven && !kept.isEmpty()) {
+        QList<zip_uint64_t> stay = kept.values();
+        std::sort(stay.begin(), stay.end());
+        check = std::async(std::launch::async, damagedmembers, QFile::encodeName(archivepath),
+            stay, std::cref(stopcheck));
+    }
+    // On an early return the reading stops before the future waits for it.
+    struct checkstopper {
+        std::atomic<bool> &stop;
+        ~checkstopper() { stop = true; }
+    } stopper { stopcheck };
+    const auto firstdamaged = [&]() -> damagedmember {
+        if (!check.valid())
+            return {};
+        for (const damagedmember &d : check.get())
+            if (d.index == wholearchive || kept.contains(d.index))
+                return d;
+        return {};
+    };
+
     QHash<QString, QString> written; // member name -> the file it holds
     // The members to write, by their index in the archive, which is the order libzip writes.
     struct newmember {
@@ -255,16 +284,6 @@ zipwriteresult writezip(
             return fail(ziperror(archive));
     }
 
-    // Members that stay are copied as they are, checksum and all: a damaged one would be passed
-    // on unnoticed, so each is read back first, unless the archive is one this program wrote
-    // or read back whole and is unchanged since. The reading runs beside the writing, which is
-    // thrown away when a member turns out damaged.
-    QList<zip_uint64_t> stay;
-    if (!proven) {
-        stay = kept.values();
-        std::sort(stay.begin(), stay.end());
-    }
-    const QByteArray oldpath = QFile::encodeName(archivepath);
     const auto refuse = [&](const damagedmember &member) {
         forgetproof(archivepath);
         zipwriteresult damaged;
@@ -274,7 +293,7 @@ zipwriteresult writezip(
     };
     if (!changed) {
         zip_discard(archive);
-        const damagedmember member = stay.isEmpty() ? damagedmember() : firstdamage(oldpath, stay);
+        const damagedmember member = firstdamaged();
         if (!member.why.isEmpty())
             return refuse(member);
         if (identified)
@@ -282,9 +301,6 @@ zipwriteresult writezip(
         result.count = int(written.size());
         return result;
     }
-    std::future<damagedmember> check;
-    if (!stay.isEmpty())
-        check = std::async(std::launch::async, firstdamage, oldpath, stay);
     // Each source takes its member from the packer, in the order libzip writes them.
     std::sort(jobs.begin(), jobs.end(),
         [](const newmember &a, const newmember &b) { return a.index < b.index; });
@@ -315,8 +331,10 @@ zipwriteresult writezip(
                 zip_discard(archive);
                 return why;
             }
-            if (check.valid())
-                found = check.get();
+            // To the disk while the reading back may still run, not after it.
+            if (auto *device = qobject_cast<QFileDevice *>(&output))
+                ::fdatasync(device->handle());
+            found = firstdamaged();
             return found.why.isEmpty() ? QString() : damagedtext(archivepath, found);
         },
         &saveerror);

@@ -103,25 +103,45 @@ zippacker::~zippacker()
         t.join();
 }
 
-void zippacker::start(QList<packjob> jobs, int threads)
+void zippacker::start(int threads)
 {
-    m_jobs = std::move(jobs);
-    m_results.resize(size_t(m_jobs.size()));
-    m_ready.assign(size_t(m_jobs.size()), 0);
-    m_cost.assign(size_t(m_jobs.size()), 0);
-    threads = int(std::min<qsizetype>(std::max(threads, 1), m_jobs.size()));
-    for (int i = 0; i < threads; ++i)
+    for (int i = 0; i < std::max(threads, 1); ++i)
         m_threads.emplace_back(&zippacker::work, this);
+}
+
+qsizetype zippacker::add(packjob job)
+{
+    qsizetype index;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        index = qsizetype(m_jobs.size());
+        m_jobs.push_back(std::move(job));
+        m_results.emplace_back();
+        m_ready.push_back(0);
+        m_cost.push_back(0);
+    }
+    m_wake.notify_one();
+    return index;
+}
+
+void zippacker::finish()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_finished = true;
+    }
+    m_wake.notify_all();
 }
 
 bool zippacker::mayclaim() const
 {
-    if (m_next >= m_jobs.size())
-        return true; // to see that there is no more
+    const qsizetype count = qsizetype(m_jobs.size());
+    if (m_next >= count)
+        return m_finished; // to see that there is no more
     // The member the writer waits for, or one before it, never waits for memory.
     if (m_next <= m_wanted || m_held == 0)
         return true;
-    return m_held + std::min(m_jobs.at(m_next).size, wholelimit) <= budget;
+    return m_held + std::min(m_jobs[size_t(m_next)].size, wholelimit) <= budget;
 }
 
 void zippacker::work()
@@ -130,14 +150,15 @@ void zippacker::work()
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_wake.wait(lock, [this] { return m_stop || mayclaim(); });
-        if (m_stop || m_next >= m_jobs.size())
+        if (m_stop || m_next >= qsizetype(m_jobs.size()))
             return;
         const qsizetype index = m_next++;
-        const qint64 cost = std::clamp<qint64>(m_jobs.at(index).size, 0, wholelimit);
+        const packjob &job = m_jobs[size_t(index)];
+        const qint64 cost = std::clamp<qint64>(job.size, 0, wholelimit);
         m_cost[size_t(index)] = cost;
         m_held += cost;
         lock.unlock();
-        packedfile packed = pack(m_jobs.at(index), compressor);
+        packedfile packed = pack(job, compressor);
         lock.lock();
         m_results[size_t(index)] = std::move(packed);
         m_ready[size_t(index)] = 1;

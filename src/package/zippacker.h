@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <condition_variable>
+#include <deque>
 #include <ctime>
 #include <mutex>
 #include <thread>
@@ -48,9 +49,14 @@ public:
     zippacker(const zippacker &) = delete;
     zippacker &operator=(const zippacker &) = delete;
 
-    // Starts `threads` workers on the jobs, taken in their order (the order libzip writes).
-    void start(QList<packjob> jobs, int threads);
-    // The job `index` ready, waiting for it when needed; each is taken once.
+    // Starts `threads` workers, which take on the jobs in the order they are added.
+    void start(int threads);
+    // Adds a job; its index, to take it by.
+    qsizetype add(packjob job);
+    // No more jobs come: the workers end when they are done.
+    void finish();
+    // The job `index` ready, waiting for it when needed; each is taken once. Taken in the
+    // order they were added, the memory held stays bounded.
     packedfile take(qsizetype index);
     // The bytes of a job taken are written: they no longer count against the memory.
     void release(qsizetype index);
@@ -59,10 +65,12 @@ private:
     void work();
     bool mayclaim() const;
 
-    QList<packjob> m_jobs;
-    std::vector<packedfile> m_results;
-    std::vector<char> m_ready;
-    std::vector<qint64> m_cost; // what each job claimed while it is held
+    // Deques: a worker reads its job while the list grows.
+    std::deque<packjob> m_jobs;
+    std::deque<packedfile> m_results;
+    std::deque<char> m_ready;
+    std::deque<qint64> m_cost; // what each job claimed while it is held
+    bool m_finished = false;
     qsizetype m_next = 0; // the first job no worker has taken on
     qsizetype m_wanted = -1; // the highest job the writer waited for
     qint64 m_held = 0;

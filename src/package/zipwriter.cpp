@@ -46,18 +46,23 @@ QString cannotwrite(const QString &archivepath, const QString &reason)
         .arg(QDir::toNativeSeparators(archivepath), reason);
 }
 
-// Whether the member `index` already holds the file as it is now: same size, and the same
-// time to the two seconds a zip time can tell apart.
-bool uptodate(zip_t *archive, zip_int64_t index, const plainfile &file)
+// Whether the member `index` already holds the file at `path` as it is now: a plain file of
+// the same size, and the same time to the two seconds a zip time can tell apart. Such a file
+// is not read, so it is only looked at, not opened and followed to where it really lies.
+bool uptodate(zip_t *archive, zip_int64_t index, const QString &path)
 {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+    zip_stat_t member;
+    zip_stat_init(&member);
+    if (zip_stat_index(archive, zip_uint64_t(index), 0, &member) != 0)
         return false;
-    if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_MTIME))
+    if (!(member.valid & ZIP_STAT_SIZE) || !(member.valid & ZIP_STAT_MTIME))
         return false;
-    const qint64 seconds = file.lastmodified().toSecsSinceEpoch();
-    return qint64(stat.size) == file.size() && std::llabs(seconds - qint64(stat.mtime)) < 2;
+    struct stat file {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0 || !S_ISREG(file.st_mode))
+        return false;
+    return zip_uint64_t(file.st_size) == member.size
+        && std::llabs(qint64(file.st_mtime) - qint64(member.mtime)) < 2;
 }
 
 // Why an old member may not stay, as the report shows it; empty when it may. Its name must
@@ -217,13 +222,9 @@ zipwriteresult writezip(
     };
 
     QHash<QString, QString> written; // member name -> the file it holds
-    // The members to write, by their index in the archive, which is the order libzip writes.
-    struct newmember {
-        zip_uint64_t index;
-        packjob job;
-        zipmembersource *source;
-    };
-    std::vector<newmember> jobs;
+    // The workers make each member to write ready as soon as it is added; libzip writes them
+    // in the same order, but for old members replaced in their place.
+    packer.start(threads > 0 ? threads : corecount());
     bool changed = !result.dropped.isEmpty();
     std::vector<char> head(trialsize);
     for (const zipmember &m : members) {
@@ -237,6 +238,12 @@ zipwriteresult writezip(
                 QStringLiteral("%1 en %2 hebben in het archief dezelfde naam %3")
                     .arg(QDir::toNativeSeparators(*same), QDir::toNativeSeparators(path), m.name));
         }
+        const QByteArray name = m.name.toUtf8();
+        const zip_int64_t existing = zip_name_locate(archive, name.constData(), 0);
+        if (existing >= 0 && uptodate(archive, existing, m.path)) {
+            written.insert(m.name, path);
+            continue;
+        }
         // Checked now for a clear message; checked again when it is read.
         plainfile plain;
         QString why;
@@ -247,11 +254,6 @@ zipwriteresult writezip(
             return fail(QStringLiteral("bestand %1 ligt buiten de map van het archief")
                             .arg(QDir::toNativeSeparators(m.path)));
         written.insert(m.name, path);
-
-        const QByteArray name = m.name.toUtf8();
-        const zip_int64_t existing = zip_name_locate(archive, name.constData(), 0);
-        if (existing >= 0 && uptodate(archive, existing, plain))
-            continue;
         // Stored or deflated is settled now, from the name and the first bytes, as libzip
         // needs to know before it writes.
         ssize_t n;
@@ -276,14 +278,14 @@ zipwriteresult writezip(
             return fail(ziperror(archive));
         }
         kept.remove(zip_uint64_t(index));
-        jobs.push_back(
-            { zip_uint64_t(index), packjob { m.path, folder, store, size }, files.back().get() });
+        files.back()->setpacker(&packer, packer.add({ m.path, folder, store, size }));
         if (zip_set_file_compression(archive, zip_uint64_t(index),
                 store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : streamlevel)
             != 0)
             return fail(ziperror(archive));
     }
 
+    packer.finish();
     const auto refuse = [&](const damagedmember &member) {
         forgetproof(archivepath);
         zipwriteresult damaged;
@@ -301,16 +303,6 @@ zipwriteresult writezip(
         result.count = int(written.size());
         return result;
     }
-    // Each source takes its member from the packer, in the order libzip writes them.
-    std::sort(jobs.begin(), jobs.end(),
-        [](const newmember &a, const newmember &b) { return a.index < b.index; });
-    QList<packjob> order;
-    order.reserve(qsizetype(jobs.size()));
-    for (newmember &m : jobs) {
-        m.source->setpacker(&packer, order.size());
-        order.append(std::move(m.job));
-    }
-    packer.start(std::move(order), threads > 0 ? threads : corecount());
     damagedmember found;
     // Written into a temporary file beside the archive that takes its place only when every
     // member is in it.

@@ -20,8 +20,8 @@ struct freecompressor {
     void operator()(libdeflate_compressor *c) const { libdeflate_free_compressor(c); }
 };
 
-bool starts(const char *head, std::size_t length, std::size_t at, const char *magic,
-    std::size_t size)
+bool starts(
+    const char *head, std::size_t length, std::size_t at, const char *magic, std::size_t size)
 {
     return length >= at + size && std::memcmp(head + at, magic, size) == 0;
 }
@@ -35,22 +35,24 @@ bool compressedformat(const char *head, std::size_t length)
         const char *magic;
         std::size_t size;
     } formats[] = {
-        { 0, "\xFF\xD8\xFF", 3 }, // JPEG
+        // clang-format off
+        { 0, "\xFF\xD8\xFF", 3 },             // JPEG
         { 0, "\x89PNG\r\n\x1A\n", 8 },
         { 0, "GIF8", 4 },
         { 8, "WEBP", 4 },
-        { 4, "ftyp", 4 }, // MP4, M4A, MOV, HEIC, 3GP
-        { 0, "ID3", 3 }, // MP3
+        { 4, "ftyp", 4 },                     // MP4, M4A, MOV, HEIC, 3GP
+        { 0, "ID3", 3 },                      // MP3
         { 0, "OggS", 4 },
         { 0, "fLaC", 4 },
-        { 0, "\x1A\x45\xDF\xA3", 4 }, // Matroska, WebM
-        { 0, "PK\x03\x04", 4 }, // zip, and office documents, which are zips
-        { 0, "\x1F\x8B", 2 }, // gzip
+        { 0, "\x1A\x45\xDF\xA3", 4 },         // Matroska, WebM
+        { 0, "PK\x03\x04", 4 },               // zip, and office documents, which are zips
+        { 0, "\x1F\x8B", 2 },                 // gzip
         { 0, "BZh", 3 },
         { 0, "\xFD" "7zXZ", 5 },
         { 0, "7z\xBC\xAF\x27\x1C", 6 },
         { 0, "Rar!\x1A\x07", 6 },
-        { 0, "\x28\xB5\x2F\xFD", 4 }, // zstd
+        { 0, "\x28\xB5\x2F\xFD", 4 },         // zstd
+        // clang-format on
     };
     for (const auto &f : formats)
         if (starts(head, length, f.at, f.magic, f.size))
@@ -93,7 +95,8 @@ bool deflater::deflate(const char *data, std::size_t length, std::vector<char> *
     if (!m_compressor)
         return false;
     out->resize(libdeflate_deflate_compress_bound(m_compressor, length));
-    const std::size_t n = libdeflate_deflate_compress(m_compressor, data, length, out->data(), out->size());
+    const std::size_t n
+        = libdeflate_deflate_compress(m_compressor, data, length, out->data(), out->size());
     if (n == 0)
         return false;
     out->resize(n);

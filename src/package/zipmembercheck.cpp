@@ -90,8 +90,8 @@ public:
         } else {
             m_data.resize(st.size);
             size_t out = 0;
-            if (libdeflate_deflate_decompress(m_inflate.get(), m_raw.data(), m_raw.size(),
-                    m_data.data(), m_data.size(), &out)
+            if (libdeflate_deflate_decompress(
+                    m_inflate.get(), m_raw.data(), m_raw.size(), m_data.data(), m_data.size(), &out)
                     != LIBDEFLATE_SUCCESS
                 || out != st.size)
                 return errortext(ZIP_ER_COMPRESSED_DATA);

@@ -199,9 +199,8 @@ zip_int64_t zipmembersource::handlepacked(void *data, zip_uint64_t length, zip_s
 
 zip_int64_t zipmembersource::handle(void *data, zip_uint64_t length, zip_source_cmd_t cmd)
 {
-    const bool asks = cmd == ZIP_SOURCE_OPEN || cmd == ZIP_SOURCE_READ
-        || cmd == ZIP_SOURCE_CLOSE || cmd == ZIP_SOURCE_STAT
-        || cmd == ZIP_SOURCE_GET_FILE_ATTRIBUTES;
+    const bool asks = cmd == ZIP_SOURCE_OPEN || cmd == ZIP_SOURCE_READ || cmd == ZIP_SOURCE_CLOSE
+        || cmd == ZIP_SOURCE_STAT || cmd == ZIP_SOURCE_GET_FILE_ATTRIBUTES;
     if (m_packer && asks) {
         if (!takepacked())
             return -1;

@@ -10,24 +10,25 @@
 
 #include <ctime>
 
-// One file as libzip reads it while it writes the archive. It is opened only then and checked
-// on what was opened, as the file collection checked it: a plain file, and one that really
-// lies below the archive's folder unless the author chose it from outside. What was listed
-// may have been swapped for a link or a pipe since. It is read no further than the size it
-// had when libzip asked, so a file that grows cannot make the archive grow without end.
-// Given a packer, it takes the member from there, made ready (deflated too) on another core,
-// and hands libzip the deflated bytes as they are; only a file too large to hold is read here.
+// One file as libzip reads it while it writes the archive. Given a packer, it takes the member
+// from there, read and deflated on another core, and hands libzip the deflated bytes as they
+// are. A file too large to hold in memory (or any, without a packer) is read here: opened only
+// then and checked on what was opened, as the file collection checked it: a plain file, and
+// one that really lies below the archive's folder unless the author chose it from outside.
+// What was listed may have been swapped for a link or a pipe since. It is read no further than
+// the size it had when libzip asked, so a file that grows cannot make the archive grow without
+// end.
 class zipmembersource
 {
 public:
     // `insidefolder`: the real folder the file must lie below; empty when it may lie anywhere.
     zipmembersource(const QString &path, const QByteArray &insidefolder);
-    // The member comes from job `job` of `packer`, which must outlive this source.
-    void setpacker(zippacker *packer, qsizetype job);
     ~zipmembersource();
     zipmembersource(const zipmembersource &) = delete;
     zipmembersource &operator=(const zipmembersource &) = delete;
 
+    // The member comes from job `job` of `packer`, which must outlive this source.
+    void setpacker(zippacker *packer, qsizetype job);
     // The libzip source over this object; libzip owns it, this object must outlive it.
     zip_source_t *create(zip_error_t *error);
     // Why reading failed, in Dutch; empty while it has not.

@@ -7,8 +7,8 @@
 #include <zip.h>
 
 #include <condition_variable>
-#include <deque>
 #include <ctime>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>

@@ -65,7 +65,8 @@ bool identifyarchive(int fd, archiveidentity *identity)
     std::vector<char> tail(size_t(length) + 1);
     off_t done = 0;
     while (done < length) {
-        const ssize_t n = pread(fd, tail.data() + done, size_t(length - done), st.st_size - length + done);
+        const ssize_t n
+            = pread(fd, tail.data() + done, size_t(length - done), st.st_size - length + done);
         if (n <= 0)
             return false;
         done += n;

@@ -204,8 +204,8 @@ zipwriteresult writezip(
     if (!proven && !kept.isEmpty()) {
         QList<zip_uint64_t> stay = kept.values();
         std::sort(stay.begin(), stay.end());
-        check = std::async(std::launch::async, damagedmembers, QFile::encodeName(archivepath),
-            stay, std::cref(stopcheck));
+        check = std::async(std::launch::async, damagedmembers, QFile::encodeName(archivepath), stay,
+            std::cref(stopcheck));
     }
     // On an early return the reading stops before the future waits for it.
     struct checkstopper {

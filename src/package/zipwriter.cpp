@@ -266,6 +266,7 @@ zipwriteresult writezip(
         changed = true;
         const QByteArray folder = m.outside ? QByteArray() : insidefolder;
         files.push_back(std::make_unique<zipmembersource>(m.path, folder));
+        files.back()->setpacker(&packer, packer.add({ m.path, folder, store, size }));
         zip_error_init(&error);
         zip_source_t *data = files.back()->create(&error);
         zip_error_fini(&error);
@@ -278,7 +279,6 @@ zipwriteresult writezip(
             return fail(ziperror(archive));
         }
         kept.remove(zip_uint64_t(index));
-        files.back()->setpacker(&packer, packer.add({ m.path, folder, store, size }));
         if (zip_set_file_compression(archive, zip_uint64_t(index),
                 store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : streamlevel)
             != 0)

@@ -3,8 +3,11 @@
 // encoders, MP3 and MP4 stand-ins of random bytes) and two thirds documents that compress
 // (rich text, settings, data). First the whole guide is packed by collectfiles + writezip and
 // by `zip -r -q` of the same folder (time and archive size); then 10 files change and both
-// re-pack: writezip into the existing archive against `zip -r -u -q`. Times are the median of
-// three alternating rounds (nine for re-packing) on a warm cache.
+// re-pack: writezip into the existing archive against `zip -r -u -q`, plain and with its
+// archive flushed to disk as ours is. Ours re-packs twice a round: once as the program does
+// in a session, where the archive it wrote last is known whole, and once as a fresh process
+// does, reading every kept member back. Times are the median of alternating rounds on a warm
+// cache; the first packs must give the same archive, byte for byte, every round.
 //
 //   zip_bench [--dir FOLDER]   the files go to a temporary folder inside FOLDER
 
@@ -12,10 +15,13 @@
 #include "model/guidefile.h"
 #include "model/itemkind.h"
 #include "model/tstartplanning.h"
+#include "package/zippacker.h"
 #include "package/zippackage.h"
+#include "package/zipproof.h"
 #include "package/zipwriter.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,6 +29,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <unistd.h>
@@ -225,11 +232,12 @@ int main(int argc, char **argv)
     const QStringList names = makeguide(guide);
     std::printf("guide: %lld files, %.1f MB\n", qint64(names.size() + 1), foldersize(guide) / 1e6);
 
-    std::vector<double> firstours, firstzip, againours, againzip, againsynced;
+    std::vector<double> firstours, firstzip, againours, againchecked, againzip, againsynced;
     double synced = 0;
     qint64 oursize = 0, zipsize = 0;
     int count = 0;
     double collecting = 0;
+    QSet<QByteArray> firstarchives;
     for (int round = 0; round < rounds; ++round) {
         QFile::remove(ours);
         QFile::remove(theirs);
@@ -245,18 +253,25 @@ int main(int argc, char **argv)
         };
         first(round % 2 == 0);
         first(round % 2 != 0);
+        QFile archive(ours);
+        if (archive.open(QIODevice::ReadOnly))
+            firstarchives.insert(QCryptographicHash::hash(archive.readAll(), QCryptographicHash::Sha256));
         std::printf("first pack, round %d: %.2f s / zip %.2f s\n", round + 1, firstours.back(),
             firstzip.back());
     }
     oursize = QFileInfo(ours).size();
     zipsize = QFileInfo(theirs).size();
     // Re-packing is short and the machine shared: more rounds.
-    for (int round = 0; round < repackrounds; ++round) {
+    for (int round = 0; round < 2 * repackrounds; ++round) {
         changefiles(guide, names, round);
+        // Every other round as a fresh process: no archive known whole.
+        const bool fresh = round % 2 != 0;
         const auto again = [&](bool ourturn) {
             if (ourturn) {
-                againours.push_back(
-                    packours(guide + QStringLiteral("/gids.rto"), &count, &collecting));
+                if (fresh)
+                    forgetproofs();
+                (fresh ? againchecked : againours)
+                    .push_back(packours(guide + QStringLiteral("/gids.rto"), &count, &collecting));
             } else {
                 againzip.push_back(runzip(guide,
                     { QStringLiteral("-r"), QStringLiteral("-u"), QStringLiteral("-q"), theirs,
@@ -265,24 +280,29 @@ int main(int argc, char **argv)
                 againsynced.push_back(synced);
             }
         };
-        again(round % 2 == 0);
-        again(round % 2 != 0);
-        std::printf("re-pack, round %d: %.2f s (reading and collecting %.2f s) / zip -u %.2f s\n",
-            round + 1, againours.back(), collecting, againzip.back());
+        again(round / 2 % 2 == 0);
+        again(round / 2 % 2 != 0);
+        std::printf("re-pack%s, round %d: %.2f s (reading and collecting %.2f s) / zip -u %.2f s\n",
+            fresh ? " reading back" : "", round / 2 + 1,
+            fresh ? againchecked.back() : againours.back(), collecting, againzip.back());
     }
     // zip -r also archived the folder entries; the sizes compare the archives as they are.
     const double first = median(firstours), firstref = median(firstzip);
     const double again = median(againours), againref = median(againzip);
+    const double checked = median(againchecked);
     const double againsync = median(againsynced);
-    std::printf("members written: %d\n", count);
-    std::printf("first pack: %.2f s, zip -r: %.2f s, ratio %.2fx (target <= 1.0x)\n", first,
-        firstref, first / firstref);
-    std::printf("archive size: %.2f MB, zip -r: %.2f MB, ratio %.3fx (target <= 1.0x)\n",
+    std::printf("members written: %d, cores used: %d\n", count, corecount());
+    std::printf("first pack: %.2f s, zip -r: %.2f s, ratio %.2fx (target <= 0.45x on 2 cores)\n",
+        first, firstref, first / firstref);
+    std::printf("first pack the same archive every round: %s\n",
+        firstarchives.size() == 1 ? "yes" : "NO");
+    std::printf("archive size: %.2f MB, zip -r: %.2f MB, ratio %.3fx (target <= 1.01x)\n",
         oursize / 1e6, zipsize / 1e6, double(oursize) / double(zipsize));
-    std::printf("re-pack after %d changes: %.2f s, zip -u: %.2f s, ratio %.2fx (target <= 1.0x)\n",
-        changed, again, againref, again / againref);
-    std::printf("re-pack against zip -u with its archive flushed to disk as ours is: %.2f s, "
-                "ratio %.2fx\n",
-        againsync, again / againsync);
-    return 0;
+    std::printf("re-pack after %d changes: %.2f s; zip -u: %.2f s, ratio %.2fx; "
+                "zip -u flushed to disk as ours is: %.2f s, ratio %.2fx (target <= 1.0x)\n",
+        changed, again, againref, again / againref, againsync, again / againsync);
+    std::printf("re-pack reading every kept member back (a fresh process): %.2f s; "
+                "ratio %.2fx to zip -u, %.2fx to zip -u flushed\n",
+        checked, checked / againref, checked / againsync);
+    return firstarchives.size() == 1 ? 0 : 1;
 }

@@ -65,9 +65,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # The libraries come from what the programs link (dpkg-shlibdeps); the rest is what they need
 # at run time: the icon theme of the toolbars and menus with Qt's SVG plugins that draw it, the
 # Arial stand-ins, the Dutch standard dialogs, opening files and registering the file types.
-# Wine starts the sibling programs that were made for Windows.
+# Wine starts the sibling programs that were made for Windows. libdeflate, which packs the
+# guides' archives, is named by hand as well.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "breeze-icon-theme, libqt6svg6, fonts-liberation, qt6-translations-l10n, xdg-utils, shared-mime-info, desktop-file-utils")
+  "libdeflate0, breeze-icon-theme, libqt6svg6, fonts-liberation, qt6-translations-l10n, xdg-utils, shared-mime-info, desktop-file-utils")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS wine)
 include(CPack)

@@ -23,6 +23,8 @@ public:
 
     // Opens the old archive when there is one; false with the reason when it cannot be read.
     bool openold(QString *reason);
+    // The old archive's descriptor, -1 when there is none.
+    int olddescriptor() const { return m_old.isOpen() ? m_old.handle() : -1; }
     // The libzip source over this object; libzip owns it, this object must outlive it.
     zip_source_t *create(zip_error_t *error);
     // Where the new archive goes while libzip writes it.

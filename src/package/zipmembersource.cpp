@@ -20,6 +20,12 @@ zipmembersource::~zipmembersource()
     zip_error_fini(&m_error);
 }
 
+void zipmembersource::setpacker(zippacker *packer, qsizetype job)
+{
+    m_packer = packer;
+    m_job = job;
+}
+
 zip_source_t *zipmembersource::create(zip_error_t *error)
 {
     return zip_source_function_create(&zipmembersource::callback, this, error);
@@ -123,8 +129,84 @@ zip_int64_t zipmembersource::read(void *data, zip_uint64_t length)
     return zip_int64_t(n);
 }
 
+bool zipmembersource::takepacked()
+{
+    if (m_taken)
+        return m_failure.isEmpty();
+    m_taken = true;
+    m_packed = m_packer->take(m_job);
+    m_packedsize = m_packed.bytes.size();
+    if (!m_packed.whole)
+        m_packer->release(m_job); // nothing held
+    if (!m_packed.failure.isEmpty()) {
+        m_failure = m_packed.failure;
+        zip_error_set(&m_error, ZIP_ER_READ, 0);
+        return false;
+    }
+    return true;
+}
+
+zip_int64_t zipmembersource::handlepacked(void *data, zip_uint64_t length, zip_source_cmd_t cmd)
+{
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN:
+        // Asked once: its bytes are freed when written.
+        if (m_packed.bytes.size() != m_packedsize)
+            return fail(ZIP_ER_INTERNAL, QStringLiteral("interne fout"));
+        m_offset = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        const zip_uint64_t n = std::min(length, m_packed.bytes.size() - m_offset);
+        std::memcpy(data, m_packed.bytes.data() + m_offset, n);
+        m_offset += n;
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        std::vector<char>().swap(m_packed.bytes);
+        m_packer->release(m_job);
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        if (length < sizeof(zip_stat_t))
+            return fail(ZIP_ER_INVAL, QStringLiteral("interne fout"));
+        auto *result = static_cast<zip_stat_t *>(data);
+        zip_stat_init(result);
+        result->size = m_packed.size;
+        result->mtime = m_packed.mtime;
+        result->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        if (m_packed.deflated) {
+            // Already deflated: libzip copies the bytes as they are.
+            result->comp_method = ZIP_CM_DEFLATE;
+            result->comp_size = m_packedsize;
+            result->crc = m_packed.crc;
+            result->valid |= ZIP_STAT_COMP_METHOD | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC;
+        }
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_GET_FILE_ATTRIBUTES: {
+        if (length < sizeof(zip_file_attributes_t))
+            return fail(ZIP_ER_INVAL, QStringLiteral("interne fout"));
+        auto *attributes = static_cast<zip_file_attributes_t *>(data);
+        attributes->host_system = ZIP_OPSYS_UNIX;
+        attributes->external_file_attributes = (m_packed.mode & 0xffff) << 16;
+        attributes->valid
+            |= ZIP_FILE_ATTRIBUTES_HOST_SYSTEM | ZIP_FILE_ATTRIBUTES_EXTERNAL_FILE_ATTRIBUTES;
+        return sizeof(zip_file_attributes_t);
+    }
+    default:
+        return -1;
+    }
+}
+
 zip_int64_t zipmembersource::handle(void *data, zip_uint64_t length, zip_source_cmd_t cmd)
 {
+    const bool asks = cmd == ZIP_SOURCE_OPEN || cmd == ZIP_SOURCE_READ || cmd == ZIP_SOURCE_CLOSE
+        || cmd == ZIP_SOURCE_STAT || cmd == ZIP_SOURCE_GET_FILE_ATTRIBUTES;
+    if (m_packer && asks) {
+        if (!takepacked())
+            return -1;
+        if (m_packed.whole)
+            return handlepacked(data, length, cmd);
+    }
     switch (cmd) {
     case ZIP_SOURCE_OPEN:
         return open();

@@ -3,10 +3,15 @@
 #include "model/filecollection.h"
 #include "model/plainfile.h"
 #include "platform/savefile.h"
+#include "zipdeflate.h"
 #include "zipfilesource.h"
+#include "zipmembercheck.h"
 #include "zipmembersource.h"
+#include "zippacker.h"
+#include "zipproof.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -14,18 +19,21 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <future>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
 {
 
-// The best compression: documents are a part of a guide's bytes, so this costs little time and
-// keeps the archive below the zip tool's, which also squeezes a little out of pictures.
-constexpr zip_uint32_t deflatelevel = 9;
+// For a file too large to deflate whole in memory, which libzip deflates with zlib as it
+// writes: the zip tool's level.
+constexpr zip_uint32_t streamlevel = 6;
 
 QString ziperror(zip_t *archive)
 {
@@ -38,18 +46,23 @@ QString cannotwrite(const QString &archivepath, const QString &reason)
         .arg(QDir::toNativeSeparators(archivepath), reason);
 }
 
-// Whether the member `index` already holds the file as it is now: same size, and the same
-// time to the two seconds a zip time can tell apart.
-bool uptodate(zip_t *archive, zip_int64_t index, const plainfile &file)
+// Whether the member `index` already holds the file at `path` as it is now: a plain file of
+// the same size, and the same time to the two seconds a zip time can tell apart. Such a file
+// is not read, so it is only looked at, not opened and followed to where it really lies.
+bool uptodate(zip_t *archive, zip_int64_t index, const QString &path)
 {
-    zip_stat_t stat;
-    zip_stat_init(&stat);
-    if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0)
+    zip_stat_t member;
+    zip_stat_init(&member);
+    if (zip_stat_index(archive, zip_uint64_t(index), 0, &member) != 0)
         return false;
-    if (!(stat.valid & ZIP_STAT_SIZE) || !(stat.valid & ZIP_STAT_MTIME))
+    if (!(member.valid & ZIP_STAT_SIZE) || !(member.valid & ZIP_STAT_MTIME))
         return false;
-    const qint64 seconds = file.lastmodified().toSecsSinceEpoch();
-    return qint64(stat.size) == file.size() && std::llabs(seconds - qint64(stat.mtime)) < 2;
+    struct stat file {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0 || !S_ISREG(file.st_mode))
+        return false;
+    return zip_uint64_t(file.st_size) == member.size
+        && std::llabs(qint64(file.st_mtime) - qint64(member.mtime)) < 2;
 }
 
 // Why an old member may not stay, as the report shows it; empty when it may. Its name must
@@ -70,59 +83,6 @@ QString unsafemember(zip_t *archive, zip_uint64_t index)
         if (type != 0 && type != S_IFREG && type != S_IFDIR)
             return QStringLiteral("%1 (geen gewoon bestand)").arg(shownname(name));
     }
-    return {};
-}
-
-// Reads an old member whole, which makes libzip compare its checksum; why it failed, or
-// empty. A member libzip cannot unpack (another method, encrypted) is copied unread.
-QString damage(zip_t *archive, zip_uint64_t index)
-{
-    zip_file_t *file = zip_fopen_index(archive, index, ZIP_FL_UNCHANGED);
-    if (!file) {
-        const int code = zip_error_code_zip(zip_get_error(archive));
-        if (code == ZIP_ER_COMPNOTSUPP || code == ZIP_ER_ENCRNOTSUPP || code == ZIP_ER_NOPASSWD)
-            return {};
-        return ziperror(archive);
-    }
-    std::vector<char> buffer(1 << 16);
-    zip_int64_t n;
-    while ((n = zip_fread(file, buffer.data(), buffer.size())) > 0) { }
-    const QString why
-        = n < 0 ? QString::fromLocal8Bit(zip_error_strerror(zip_file_get_error(file))) : QString();
-    zip_fclose(file);
-    return why;
-}
-
-// A damaged member: its name as shown and why; empty when every member read was whole.
-struct damagedmember {
-    QString name;
-    QString why;
-};
-
-// The first damaged member among `indexes` of the archive file `path`, read in that order
-// through an archive handle of its own, so it can run on a thread beside the writing.
-damagedmember firstdamage(const QByteArray &path, const QList<zip_uint64_t> &indexes)
-{
-    int code = 0;
-    zip_t *archive = zip_open(path.constData(), ZIP_RDONLY, &code);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const damagedmember failed { QStringLiteral("het archief"),
-            QString::fromLocal8Bit(zip_error_strerror(&error)) };
-        zip_error_fini(&error);
-        return failed;
-    }
-    for (zip_uint64_t i : indexes) {
-        const QString why = damage(archive, i);
-        if (why.isEmpty())
-            continue;
-        const damagedmember found { shownname(QString::fromUtf8(zip_get_name(archive, i, 0))),
-            why };
-        zip_discard(archive);
-        return found;
-    }
-    zip_discard(archive);
     return {};
 }
 
@@ -166,7 +126,8 @@ bool isstoredkind(const QString &name)
     return compressed.contains(QFileInfo(name).suffix().toLower());
 }
 
-zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &members, zipmode mode)
+zipwriteresult writezip(
+    const QString &archivepath, const QList<zipmember> &members, zipmode mode, int threads)
 {
     zipwriteresult result;
     for (const zipmember &m : members) {
@@ -188,6 +149,13 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
         result.error = cannotwrite(archivepath, reason);
         return result;
     }
+    // The old archive as it was opened: proven whole before, its members need no reading back.
+    archiveidentity oldidentity;
+    const bool identified
+        = source.olddescriptor() >= 0 && identifyarchive(source.olddescriptor(), &oldidentity);
+    const bool proven = identified && isproven(archivepath, oldidentity);
+    // Makes the new members ready on every core; it outlives the sources that take from it.
+    zippacker packer;
     // Sources that libzip reads while it writes; they live until the archive is closed.
     std::vector<std::unique_ptr<zipmembersource>> files;
     zip_error_t error;
@@ -226,8 +194,39 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
         result.dropped.append(why);
     }
 
+    // Members that stay are copied as they are, checksum and all: a damaged one would be passed
+    // on unnoticed, so each is read back first, unless the archive is one this program wrote
+    // or read back whole and is unchanged since. The reading starts now and runs beside the
+    // rest; a damaged member that is then replaced does not count. The writing is thrown away
+    // when a member that stays turns out damaged.
+    std::atomic<bool> stopcheck { false };
+    std::future<QList<damagedmember>> check;
+    if (!proven && !kept.isEmpty()) {
+        QList<zip_uint64_t> stay = kept.values();
+        std::sort(stay.begin(), stay.end());
+        check = std::async(std::launch::async, damagedmembers, QFile::encodeName(archivepath), stay,
+            std::cref(stopcheck));
+    }
+    // On an early return the reading stops before the future waits for it.
+    struct checkstopper {
+        std::atomic<bool> &stop;
+        ~checkstopper() { stop = true; }
+    } stopper { stopcheck };
+    const auto firstdamaged = [&]() -> damagedmember {
+        if (!check.valid())
+            return {};
+        for (const damagedmember &d : check.get())
+            if (d.index == wholearchive || kept.contains(d.index))
+                return d;
+        return {};
+    };
+
     QHash<QString, QString> written; // member name -> the file it holds
+    // The workers make each member to write ready as soon as it is added; libzip writes them
+    // in the same order, but for old members replaced in their place.
+    packer.start(threads > 0 ? threads : corecount());
     bool changed = !result.dropped.isEmpty();
+    std::vector<char> head(trialsize);
     for (const zipmember &m : members) {
         const QString path = QDir::cleanPath(m.path);
         const auto same = written.constFind(m.name);
@@ -239,7 +238,13 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
                 QStringLiteral("%1 en %2 hebben in het archief dezelfde naam %3")
                     .arg(QDir::toNativeSeparators(*same), QDir::toNativeSeparators(path), m.name));
         }
-        // Checked now for a clear message; checked again when libzip reads it.
+        const QByteArray name = m.name.toUtf8();
+        const zip_int64_t existing = zip_name_locate(archive, name.constData(), 0);
+        if (existing >= 0 && uptodate(archive, existing, m.path)) {
+            written.insert(m.name, path);
+            continue;
+        }
+        // Checked now for a clear message; checked again when it is read.
         plainfile plain;
         QString why;
         if (!plain.open(m.path, &why))
@@ -249,15 +254,19 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
             return fail(QStringLiteral("bestand %1 ligt buiten de map van het archief")
                             .arg(QDir::toNativeSeparators(m.path)));
         written.insert(m.name, path);
-
-        const QByteArray name = m.name.toUtf8();
-        const zip_int64_t existing = zip_name_locate(archive, name.constData(), 0);
-        if (existing >= 0 && uptodate(archive, existing, plain))
-            continue;
+        // Stored or deflated is settled now, from the name and the first bytes, as libzip
+        // needs to know before it writes.
+        ssize_t n;
+        do {
+            n = pread(plain.descriptor(), head.data(), head.size(), 0);
+        } while (n < 0 && errno == EINTR);
+        const bool store = storesmember(m.name, head.data(), size_t(std::max<ssize_t>(n, 0)));
+        const qint64 size = plain.size();
         plain.close();
         changed = true;
-        files.push_back(
-            std::make_unique<zipmembersource>(m.path, m.outside ? QByteArray() : insidefolder));
+        const QByteArray folder = m.outside ? QByteArray() : insidefolder;
+        files.push_back(std::make_unique<zipmembersource>(m.path, folder));
+        files.back()->setpacker(&packer, packer.add({ m.path, folder, store, size }));
         zip_error_init(&error);
         zip_source_t *data = files.back()->create(&error);
         zip_error_fini(&error);
@@ -270,20 +279,15 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
             return fail(ziperror(archive));
         }
         kept.remove(zip_uint64_t(index));
-        const bool store = isstoredkind(m.name);
         if (zip_set_file_compression(archive, zip_uint64_t(index),
-                store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : deflatelevel)
+                store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, store ? 0 : streamlevel)
             != 0)
             return fail(ziperror(archive));
     }
 
-    // Members that stay are copied as they are, checksum and all: a damaged one would be passed
-    // on unnoticed, so each is read back first. That costs as much as unpacking them, so it
-    // runs beside the writing, which is thrown away when a member turns out damaged.
-    QList<zip_uint64_t> stay = kept.values();
-    std::sort(stay.begin(), stay.end());
-    const QByteArray oldpath = QFile::encodeName(archivepath);
+    packer.finish();
     const auto refuse = [&](const damagedmember &member) {
+        forgetproof(archivepath);
         zipwriteresult damaged;
         damaged.damaged = true;
         damaged.error = damagedtext(archivepath, member);
@@ -291,15 +295,14 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
     };
     if (!changed) {
         zip_discard(archive);
-        const damagedmember member = firstdamage(oldpath, stay);
+        const damagedmember member = firstdamaged();
         if (!member.why.isEmpty())
             return refuse(member);
+        if (identified)
+            rememberwhole(archivepath, oldidentity);
         result.count = int(written.size());
         return result;
     }
-    std::future<damagedmember> check;
-    if (!stay.isEmpty())
-        check = std::async(std::launch::async, firstdamage, oldpath, stay);
     damagedmember found;
     // Written into a temporary file beside the archive that takes its place only when every
     // member is in it.
@@ -320,8 +323,10 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
                 zip_discard(archive);
                 return why;
             }
-            if (check.valid())
-                found = check.get();
+            // To the disk while the reading back may still run, not after it.
+            if (auto *device = qobject_cast<QFileDevice *>(&output))
+                ::fdatasync(device->handle());
+            found = firstdamaged();
             return found.why.isEmpty() ? QString() : damagedtext(archivepath, found);
         },
         &saveerror);
@@ -334,6 +339,14 @@ zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &memb
         result.error = saveerror;
         return result;
     }
+    // What was written is whole, unless the old archive changed while its members were copied
+    // (its change time changed anyway when the new archive took its place).
+    archiveidentity after;
+    if (!identified
+        || (identifyarchive(source.olddescriptor(), &after) && samecontent(after, oldidentity)))
+        rememberwhole(archivepath);
+    else
+        forgetproof(archivepath);
     result.count = int(written.size());
     return result;
 }

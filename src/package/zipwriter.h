@@ -32,13 +32,16 @@ enum class zipmode { update, renew };
 // Adds the files to the archive `archivepath`, creating it when missing. A member of the same
 // name is replaced, other members stay; a member whose size and time match its file is kept
 // as it is, not compressed again. Every member that stays is read back first, so a damaged
-// old archive is never passed on as if it were whole. Already compressed kinds (pictures,
-// media, archives) are stored, the rest deflated. Only plain files are read. The archive is
-// written beside the old one and takes its place only when complete: on any error the old
-// archive is untouched and `error` says why, with the path. A member name must stay inside
-// the archive (issafemembername). With `renew` the old archive is not read but replaced.
-zipwriteresult writezip(
-    const QString &archivepath, const QList<zipmember> &members, zipmode mode = zipmode::update);
+// old archive is never passed on as if it were whole; an archive this program wrote or read
+// back whole, and unchanged since, needs no reading back. Already compressed kinds (pictures,
+// media, archives, by name or by a trial of their first bytes) are stored, the rest deflated,
+// on `threads` cores at once (0: every core); the archive is the same however many. Only plain
+// files are read. The archive is written beside the old one and takes its place only when
+// complete: on any error the old archive is untouched and `error` says why, with the path. A
+// member name must stay inside the archive (issafemembername). With `renew` the old archive is
+// not read but replaced.
+zipwriteresult writezip(const QString &archivepath, const QList<zipmember> &members,
+    zipmode mode = zipmode::update, int threads = 0);
 
 // No leading '/', no '\', no drive, no "." or ".." segment, no empty segment, no control
 // character.

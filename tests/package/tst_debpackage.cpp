@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(control.value("Suggests"), QStringLiteral("wine"));
         // The libraries come from what the programs link; the rest is named by hand.
         const QStringList depends = control.value("Depends").split(QStringLiteral(", "));
-        for (const char *needed : { "libqt6widgets6", "libqt6core6", "libzip4", "libjpeg62-turbo",
+        for (const char *needed : { "libqt6widgets6", "libqt6core6", "libzip4", "libdeflate0", "libjpeg62-turbo",
                  "breeze-icon-theme", "libqt6svg6", "fonts-liberation", "qt6-translations-l10n", "xdg-utils",
                  "shared-mime-info", "desktop-file-utils" }) {
             const bool listed = std::any_of(depends.begin(), depends.end(),

@@ -1,15 +1,20 @@
 #include "package/zippackage.h"
+#include "package/zipproof.h"
 #include "package/zipwriter.h"
 #include "packageguides.h"
 #include "ziptools.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -57,6 +62,52 @@ QString method(const QString &archive, const QString &name)
             return cols.at(1);
     }
     return {};
+}
+
+// Text that deflates as documents do: words in varied order.
+QByteArray text(QRandomGenerator &random, int size)
+{
+    static const char *words[]
+        = { "de", "grafiek", "functie", "parabool", "som", "\\par", "{\\b", "}", "opgave" };
+    QByteArray bytes;
+    while (bytes.size() < size) {
+        bytes += words[random.bounded(int(std::size(words)))];
+        bytes += random.bounded(8) == 0 ? QByteArray::number(random.bounded(1000)) + ' ' : " ";
+    }
+    bytes.truncate(size);
+    return bytes;
+}
+
+QByteArray noise(QRandomGenerator &random, int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+// A photo-like picture in `format`, whose encoder leaves little to deflate.
+QByteArray picture(QRandomGenerator &random, const char *format)
+{
+    QImage image(200, 150, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x + random.bounded(64), y + random.bounded(64), random.bounded(256)));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, 92);
+    return buffer.data();
+}
+
+// Whether the proof of the archive holds for the file as it is now.
+bool proven(const QString &archive)
+{
+    const int fd = ::open(QFile::encodeName(archive).constData(), O_RDONLY);
+    archiveidentity now;
+    const bool known = fd >= 0 && identifyarchive(fd, &now);
+    if (fd >= 0)
+        ::close(fd);
+    return known && isproven(archive, now);
 }
 
 } // namespace
@@ -306,6 +357,7 @@ private slots:
         QTest::addColumn<bool>("changes"); // b.txt changes, so something is written
         QTest::addColumn<bool>("refused");
         QTest::newRow("kept member") << "oud.txt" << true << true;
+        QTest::newRow("stored kept member") << "foto.jpg" << true << true;
         QTest::newRow("up-to-date member") << "a.txt" << true << true;
         QTest::newRow("nothing to write") << "oud.txt" << false << true;
         QTest::newRow("replaced member") << "b.txt" << true << false;
@@ -319,8 +371,12 @@ private slots:
         QVERIFY(makefile(at("g/a.txt"), 5000));
         QVERIFY(makefile(at("g/b.txt"), 5000));
         QVERIFY(makefile(at("g/oud.txt"), 5000));
+        QVERIFY(makefile(at("g/foto.jpg"), 5000));
         const QList<zipmember> members { { at("g/a.txt"), "a.txt" }, { at("g/b.txt"), "b.txt" } };
-        QVERIFY(writezip(archive, members + QList<zipmember> { { at("g/oud.txt"), "oud.txt" } })
+        QVERIFY(writezip(archive,
+            members
+                + QList<zipmember> { { at("g/oud.txt"), "oud.txt" },
+                    { at("g/foto.jpg"), "foto.jpg" } })
                     .ok());
         QVERIFY(damagemember(archive, damaged));
         QVERIFY(unziptest(archive) != 0);
@@ -339,7 +395,7 @@ private slots:
             qPrintable(r.error));
         QCOMPARE(filebytes(archive), before);
         QCOMPARE(QDir(at("g")).entryList(QDir::Files),
-            QStringList({ "a.txt", "b.txt", "gids.zip", "oud.txt" }));
+            QStringList({ "a.txt", "b.txt", "foto.jpg", "gids.zip", "oud.txt" }));
 
         r = writezip(archive, members, zipmode::renew);
         QVERIFY2(r.ok(), qPrintable(r.error));
@@ -348,6 +404,137 @@ private slots:
         const zipread read = readzip(archive);
         QCOMPARE(read.names, QStringList({ "a.txt", "b.txt" }));
         QCOMPARE(read.data.value("b.txt"), QByteArray(changes ? 6000 : 5000, 'x'));
+    }
+
+    // Packed on one core or on four, the archive is the same, byte for byte: members in the
+    // order given, whatever was ready first. It passes unzip -t and Python's zipfile, and every
+    // member holds its file's bytes: documents, noise, an empty file and one too large to be
+    // held in memory, which libzip deflates as it writes.
+    void sameArchiveOnEveryCore()
+    {
+        QRandomGenerator random(7);
+        QList<zipmember> list;
+        QMap<QString, QByteArray> bytes;
+        const auto add = [&](const QString &name, const QByteArray &data) {
+            QVERIFY(makefile(at("g/" + name), 0, data));
+            list.append({ at("g/" + name), name });
+            bytes.insert(name, data);
+        };
+        for (int i = 0; i < 80; ++i)
+            add(QStringLiteral("hoofdstuk%1/tekst%2.rtf").arg(i % 4).arg(i),
+                text(random, 100 + random.bounded(300000)));
+        for (int i = 0; i < 10; ++i)
+            add(QStringLiteral("media/geluid%1.dat").arg(i), noise(random, random.bounded(200000)));
+        add("leeg.txt", QByteArray(""));
+        add("groot.rtf", text(random, 9 << 20));
+
+        const QString one = at("g/een.zip");
+        const QString four = at("g/vier.zip");
+        zipwriteresult r = writezip(one, list, zipmode::update, 1);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        r = writezip(four, list, zipmode::update, 4);
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(r.count, int(list.size()));
+        QVERIFY(filebytes(one) == filebytes(four));
+        QCOMPARE(unziptest(four), 0);
+        QCOMPARE(run("python3", { "-m", "zipfile", "-t", four }).exitcode, 0);
+        const zipread read = readzip(four);
+        QCOMPARE(read.bad, QString());
+        QCOMPARE(read.names.size(), list.size());
+        for (auto m = bytes.cbegin(); m != bytes.cend(); ++m)
+            QVERIFY2(read.data.value(m.key()) == m.value(), qPrintable(m.key()));
+        QVERIFY(method(four, "groot.rtf").startsWith(QLatin1String("Defl")));
+    }
+
+    // Already compressed content is stored, whatever its name: deflating it would cost time
+    // for nothing. Documents are deflated; a name of a compressed kind is stored as it was.
+    void storedOrDeflated_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<bool>("stored");
+        QRandomGenerator random(11);
+        QTest::newRow("document") << "tekst.rvf" << text(random, 20000) << false;
+        QTest::newRow("short document") << "kort.txt" << text(random, 300) << false;
+        QTest::newRow("JPEG without its name") << "foto.bin" << picture(random, "JPG") << true;
+        QTest::newRow("PNG without its name") << "plaatje" << picture(random, "PNG") << true;
+        QTest::newRow("noise") << "ruis.dat" << noise(random, 50000) << true;
+        QTest::newRow("text named as a picture") << "tekst.JPG" << text(random, 20000) << true;
+    }
+    void storedOrDeflated()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, data);
+        QFETCH(bool, stored);
+        QVERIFY(makefile(at("g/" + name), 0, data));
+        const QString archive = at("g/gids.zip");
+        const zipwriteresult r = writezip(archive, { { at("g/" + name), name } });
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        QCOMPARE(method(archive, name) == QLatin1String("Stored"), stored);
+        QCOMPARE(member(archive, name), data);
+        QCOMPARE(run("python3", { "-m", "zipfile", "-t", archive }).exitcode, 0);
+    }
+
+    // An archive this program wrote is known whole, so a re-pack need not read its members
+    // back; but only while it is that very file as it was. Other bytes of the same size with
+    // the time set back, a damaged copy put in its place with the old time, or only a touched
+    // time: the proof is gone, a damaged member is found and the archive left as it was.
+    void proofOnlyForTheSameFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("other bytes, time set back") << "damage" << true;
+        QTest::newRow("damaged copy in its place") << "replace" << true;
+        QTest::newRow("time touched") << "touch" << false;
+    }
+    void proofOnlyForTheSameFile()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, damaged);
+        const QString archive = at("g/gids.zip");
+        QVERIFY(makefile(at("g/a.txt"), 5000));
+        QVERIFY(makefile(at("g/oud.txt"), 5000));
+        QVERIFY(writezip(archive, { { at("g/a.txt"), "a.txt" }, { at("g/oud.txt"), "oud.txt" } })
+                    .ok());
+        QVERIFY(proven(archive));
+
+        const QDateTime time = QFileInfo(archive).lastModified();
+        const qint64 size = QFileInfo(archive).size();
+        const auto settime = [&](const QString &path, const QDateTime &when) {
+            QFile file(path);
+            return file.open(QIODevice::ReadWrite)
+                && file.setFileTime(when, QFileDevice::FileModificationTime);
+        };
+        if (change == "damage") {
+            QVERIFY(damagemember(archive, "oud.txt"));
+            QVERIFY(settime(archive, time));
+        } else if (change == "replace") {
+            const QString copy = at("g/kopie.zip");
+            QVERIFY(QFile::copy(archive, copy));
+            QVERIFY(damagemember(copy, "oud.txt"));
+            QVERIFY(settime(copy, time));
+            QCOMPARE(::rename(QFile::encodeName(copy).constData(),
+                         QFile::encodeName(archive).constData()),
+                0);
+        } else {
+            QVERIFY(settime(archive, time.addSecs(-10)));
+        }
+        QCOMPARE(QFileInfo(archive).size(), size);
+        QVERIFY(!proven(archive));
+
+        const QByteArray before = filebytes(archive);
+        QVERIFY(makefile(at("g/a.txt"), 6000));
+        const zipwriteresult r = writezip(archive, { { at("g/a.txt"), "a.txt" } });
+        QCOMPARE(r.damaged, damaged);
+        if (damaged) {
+            QVERIFY2(r.error.contains("oud.txt klopt niet"), qPrintable(r.error));
+            QCOMPARE(filebytes(archive), before);
+            QVERIFY(!proven(archive));
+        } else {
+            QVERIFY2(r.ok(), qPrintable(r.error));
+            QCOMPARE(unziptest(archive), 0);
+            QVERIFY(proven(archive));
+        }
     }
 
     // The archive beside the guide: only its file name in lower case.

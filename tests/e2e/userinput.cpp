@@ -158,7 +158,9 @@ void chooserow(QComboBox *list, int row)
         QTest::qWaitFor([rows] { return rows->isVisible(); }, 2000);
     }
     QVERIFY2(rows->isVisible(), qPrintable(list->objectName() + QStringLiteral(" did not open")));
-    // The open list holds the keyboard.
+    // The open list holds the keyboard once it is the popup the keys go to; a key sent before
+    // that, on a busy machine, would move the closed box itself.
+    QTRY_VERIFY(QApplication::activePopupWidget() == rows->window());
     QWindow *window = list->window()->windowHandle();
     QTest::keyClick(window, Qt::Key_Home);
     for (int i = 0; i < row; ++i)

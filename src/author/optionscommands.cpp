@@ -77,10 +77,9 @@ bool confirmrestyle(
         lines.append(QStringLiteral("- on-top bestanden: %1").arg(will.ontopfiles));
     if (will.linkedguides > 0)
         lines.append(QStringLiteral("- gelinkte routelloen: %1").arg(will.linkedguides));
-    const QString text = QStringLiteral("Dit wordt aangepast:\n%1\n\nDe on-top bestanden en "
-                                        "gelinkte routelloen worden meteen op schijf "
-                                        "overschreven; dat kan niet ongedaan worden gemaakt.\n"
-                                        "Doorgaan?")
+    const QString text = QStringLiteral("Dit wordt aangepast:\n%1\n\nDe bestanden op schijf worden "
+                                        "meteen overschreven; dat kan niet ongedaan worden "
+                                        "gemaakt.\nDoorgaan?")
                              .arg(lines.join(u'\n'));
     return MessageDialog::show(services.dialogparent(), MessageDialog::Confirmation, text,
                MessageDialog::Yes | MessageDialog::No,

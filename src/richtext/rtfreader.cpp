@@ -957,8 +957,11 @@ QString parser::hrefoffield(int field) const
     }
     if (!bookmark.isEmpty())
         target += QLatin1Char('#') + bookmark;
-    // A quoted target is taken as it stands, blanks and quotes included.
-    return withoutcontrols(target);
+    // A quoted target is taken as it stands, blanks, quotes and escaped control characters
+    // included (raw line ends of the file never reach it); only a \line or \par is no part.
+    target.remove(QChar::LineSeparator);
+    target.remove(QChar::ParagraphSeparator);
+    return target;
 }
 
 int parser::textstylenumber(int cs) const

@@ -64,6 +64,9 @@ private:
     void runformat(const QTextCharFormat &f);
     void stylelook(const textstyle &style);
     void text(const QString &text);
+    // Text of a field instruction: a link target keeps every character, control characters
+    // (which running text drops or turns into tabs and line breaks) as their bytes.
+    void fieldtext(const QString &text);
     void picture(const QTextImageFormat &f);
     QString family(const QTextCharFormat &f) const;
     void listtables();
@@ -193,6 +196,22 @@ const uchar *win1252bytes()
 }
 
 // Text: Windows-1252 where it fits, \u otherwise.
+void writer::fieldtext(const QString &s)
+{
+    static const char hex[] = "0123456789abcdef";
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= s.size(); ++i) {
+        if (i < s.size() && s[i].unicode() >= 0x20)
+            continue;
+        text(s.mid(from, i - from));
+        if (i < s.size()) {
+            const char16_t c = s[i].unicode();
+            m_out.append("\\'").append(hex[c >> 4]).append(hex[c & 15]);
+        }
+        from = i + 1;
+    }
+}
+
 void writer::text(const QString &s)
 {
     static const char hex[] = "0123456789abcdef";
@@ -440,7 +459,7 @@ void writer::block(const QTextBlock &b, bool intable, bool lastincell)
                 m_out.append("}}");
             if (!href.isEmpty()) {
                 m_out.append("{\\field{\\*\\fldinst{HYPERLINK ");
-                text(quotedfieldtarget(href));
+                fieldtext(quotedfieldtarget(href));
                 m_out.append("}}{\\fldrslt");
             }
             openlink = href;

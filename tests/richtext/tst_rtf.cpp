@@ -148,6 +148,9 @@ void tst_rtf::roundtriplinktargets_data()
     QTest::newRow("backslash before a quote") << QStringLiteral("a\\\"b")
                                               << QByteArray("\"a\\\\\\\\\\\\\"b\"");
     QTest::newRow("letters") << QStringLiteral("http://é.nl/例") << QByteArray("\"http://\\'e9.nl/\\u20363?\"");
+    // Found by fuzzing: running text drops control characters, a target must not.
+    QTest::newRow("control characters") << QStringLiteral("http://l\u00ff\x12.n\tx\ny")
+                                        << QByteArray("\"http://l\\'ff\\'12.n\\'09x\\'0ay\"");
 }
 
 void tst_rtf::roundtriplinktargets()

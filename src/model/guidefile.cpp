@@ -26,13 +26,20 @@ QString newerversiontext()
 
 namespace {
 
+// Delphi-style int32 arithmetic: wraps instead of overflowing.
+qint32 wrap32(qint64 value)
+{
+    return qint32(quint32(quint64(value)));
+}
+
 // Old guides numbered the kinds differently; each step applies to files older than its version.
 qint32 convertkind(qint32 kind, qint32 v)
 {
+    // Kinds of any value may stand in a damaged file: the steps wrap as the old program's did.
     if (v < 13 && kind > 4)
-        ++kind;
+        kind = wrap32(qint64(kind) + 1);
     if (v < 14 && kind > 3)
-        --kind;
+        kind = wrap32(qint64(kind) - 1);
     if (v < 15 && kind == 7)
         kind = 8;
     if (v < 22 && kind == 8)
@@ -40,12 +47,6 @@ qint32 convertkind(qint32 kind, qint32 v)
     if (v < 29 && kind == 9)
         kind = kindend;
     return kind;
-}
-
-// Delphi-style int32 arithmetic: wraps instead of overflowing.
-qint32 wrap32(qint64 value)
-{
-    return qint32(quint32(quint64(value)));
 }
 
 class guidereader

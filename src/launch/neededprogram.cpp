@@ -2,6 +2,7 @@
 
 #include "storedfilefinder.h"
 
+#include "model/filetypes.h"
 #include "model/itemkind.h"
 #include "model/settings.h"
 
@@ -25,24 +26,11 @@ int neededprogram(qint32 kind)
 
 QString programname(int program)
 {
-    switch (program) {
-    case tsettings::gc:
-        return QStringLiteral("Curvix");
-    case tsettings::rvf:
-        return QStringLiteral("Notaro");
-    case tsettings::tutorix:
-        return QStringLiteral("Tutorix");
-    case tsettings::numora:
-        return QStringLiteral("Numora");
-    case tsettings::mindmap:
-        return QStringLiteral("Breinix");
-    case tsettings::kaart:
-        return QStringLiteral("Atlaro");
-    case tsettings::vragen:
-        return QStringLiteral("Lectoro");
-    default:
+    // The names the associations use: one table of the sibling programs.
+    if (program < 0 || program >= tsettings::programcount)
         return QString();
-    }
+    const programfiletypes *types = filetypesof(tsettings::program(program));
+    return types ? types->name : QString();
 }
 
 std::optional<fileproblem> programproblem(

@@ -7,6 +7,7 @@
 #include "xvfbserver.h"
 
 #include "guidebuilder.h"
+#include "programrun.h"
 #include "tempguide.h"
 #include "ziptools.h"
 
@@ -201,39 +202,11 @@ void tst_endtoend::authorBuildsChecksPacksAndClosesAGuide()
     QVERIFY(QTest::qWaitForWindowExposed(intro.get()));
     shot(QStringLiteral("01-intro"));
 
-    // The session runs inside the main window's modal loop, once the window is up.
-    bool started = false;
-    QTimer wait;
-    wait.setInterval(20);
-    connect(&wait, &QTimer::timeout, this, [&] {
-        TstarterForm *form = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *f = qobject_cast<TstarterForm *>(w); f && f->isVisible())
-                form = f;
-        if (!form || !form->firstactivationdone())
-            return;
-        wait.stop();
-        started = true;
-        session(*form);
-        if (QTest::currentTestFailed()) {
-            // Whatever went wrong, the window goes, so the test ends instead of hanging.
-            for (int i = 0; i < 10; ++i) {
-                QWidget *modal = QApplication::activeModalWidget();
-                if (!modal || modal == form)
-                    break;
-                if (auto *dialog = qobject_cast<QDialog *>(modal))
-                    dialog->done(QDialog::Rejected);
-                else
-                    modal->hide();
-                QTest::qWait(20);
-            }
-            form->deleteLater();
-        }
-    });
-    wait.start();
-    // A click on the intro window away from its buttons hands over to the main window; it
-    // returns once the main window has closed.
-    user::clickat(intro.get(), QPoint(5, 5));
+    // The session runs inside the main window's modal loop, once the window is up. A click on
+    // the intro window away from its buttons hands over to the main window; it returns once the
+    // main window has closed.
+    const bool started = programrun::runfrom([&] { user::clickat(intro.get(), QPoint(5, 5)); },
+        [this](TstarterForm &form) { session(form); }, programrun::afterwards::closeonfailure);
     QVERIFY2(started, "the main window did not come up");
     if (QTest::currentTestFailed())
         return;

@@ -42,6 +42,6 @@ int main(int argc, char **argv)
             std::exit(4);
         std::printf("%s\n", qPrintable(keeper->copypath()));
         std::fflush(stdout);
-    }, false);
+    }, programrun::afterwards::keep);
     return started ? 0 : 3;
 }

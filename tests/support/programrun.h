@@ -27,16 +27,19 @@ inline TstarterForm *shownform()
     return nullptr;
 }
 
-// Runs the program on `guides` and `session` in it; returns whether the main window came up.
-// With `close` the main window goes afterwards without the changed-guide question (and any
-// dialog left open with it), so the call returns; without it the program runs on until the
-// process ends.
-inline bool run(const QStringList &guides, const std::function<void(TstarterForm &)> &session,
-    bool close = true)
+// What becomes of the main window once `session` has run.
+enum class afterwards {
+    close, // it goes, without the changed-guide question, with any dialog left open
+    closeonfailure, // it goes only when the test failed (the session closes it itself)
+    keep, // the program runs on until the process ends
+};
+
+// Runs `session` inside the main window's modal loop once `handover` (a click on the shown
+// `intro`) has brought the window up and its first activation is done. Returns whether it came
+// up; `handover` returns once the main window has gone.
+inline bool runfrom(const std::function<void()> &handover,
+    const std::function<void(TstarterForm &)> &session, afterwards after)
 {
-    const std::unique_ptr<Tmenuform> intro = showintro(guides);
-    if (!QTest::qWaitForWindowExposed(intro.get()))
-        return false;
     bool started = false;
     QTimer wait;
     wait.setInterval(20);
@@ -47,8 +50,10 @@ inline bool run(const QStringList &guides, const std::function<void(TstarterForm
         wait.stop();
         started = true;
         session(*form);
-        if (!close)
+        if (after == afterwards::keep
+            || (after == afterwards::closeonfailure && !QTest::currentTestFailed()))
             return;
+        // Whatever is left open goes, so the test ends instead of hanging.
         for (int i = 0; i < 10; ++i) {
             QWidget *modal = QApplication::activeModalWidget();
             if (!modal || modal == form)
@@ -62,10 +67,20 @@ inline bool run(const QStringList &guides, const std::function<void(TstarterForm
         form->deleteLater();
     });
     wait.start();
-    // A click away from the intro window's buttons hands over to the main window; it returns
-    // once the main window has gone.
-    QTest::mouseClick(intro.get(), Qt::LeftButton, {}, QPoint(5, 5));
+    handover();
     return started;
+}
+
+// The program on `guides` from its intro window, handed over by a click away from the intro's
+// buttons, with `session` in the main window.
+inline bool run(const QStringList &guides, const std::function<void(TstarterForm &)> &session,
+    afterwards after = afterwards::close)
+{
+    const std::unique_ptr<Tmenuform> intro = showintro(guides);
+    if (!QTest::qWaitForWindowExposed(intro.get()))
+        return false;
+    return runfrom([&] { QTest::mouseClick(intro.get(), Qt::LeftButton, {}, QPoint(5, 5)); },
+        session, after);
 }
 
 } // namespace programrun
